@@ -1,0 +1,46 @@
+# The two commands of the README:
+#   make play   build the game if needed and start the launcher in a window
+#   make test   build with the sanitizers and run every test
+# Both install the Debian packages the build needs when run as root; otherwise
+# they print the apt-get line to run and stop.
+
+PACKAGES := cmake make g++ pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+WERROR ?= $(if $(CI),ON,OFF)
+
+.PHONY: play test bench build-release build-test deps clean
+
+play: build-release
+	cd build/release/bin && ./darvolt
+
+test: build-test
+	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DDARV_BUILD_BENCH=ON -DDARV_BUILD_TESTS=OFF
+	cmake --build build/bench -j $(JOBS)
+	for b in build/bench/bin/bench_*; do $$b; done
+
+build-release: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDARV_BUILD_TESTS=OFF
+	cmake --build build/release -j $(JOBS)
+
+build-test: deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDARV_SANITIZE=ON -DDARV_WERROR=$(WERROR)
+	cmake --build build/test -j $(JOBS)
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing: $$missing"; \
+	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	  else \
+	    echo "Missing packages. Run:"; \
+	    echo "  sudo apt-get install -y $$(echo $$missing)"; \
+	    exit 1; \
+	  fi; \
+	fi
+
+clean:
+	rm -rf build

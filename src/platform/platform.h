@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/adapter/adapter.h"
+#include "platform/clock.h"
+#include "platform/disk.h"
+#include "platform/joystick.h"
+#include "platform/keyboard.h"
+#include "platform/memory.h"
+#include "platform/printer.h"
+#include "platform/programs.h"
+#include "platform/speaker.h"
+
+namespace darv {
+
+// Every host service a program uses, one narrow interface each. A backend
+// owns the implementations and hands the programs this bundle of references.
+struct Platform {
+    Adapter& display;
+    Keyboard& keyboard;
+    Joystick& joystick;
+    Clock& clock;
+    Speaker& speaker;
+    Printer& printer;
+    Disk& disk;
+    Programs& programs;
+    Memory& memory;
+};
+
+}  // namespace darv

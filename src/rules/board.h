@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace darv {
+
+// A square's content: positive codes are the person's pieces, negative the
+// computer's (in the two-player program White's and Black's). The magnitude is
+// also the piece's material value.
+using PieceCode = std::int16_t;
+
+namespace piece {
+inline constexpr PieceCode kBorder = 0;
+inline constexpr PieceCode kEmpty = 1;
+inline constexpr PieceCode kPawn = 2;
+inline constexpr PieceCode kKnight = 4;
+inline constexpr PieceCode kBishop = 5;
+inline constexpr PieceCode kRook = 7;
+inline constexpr PieceCode kQueen = 9;
+inline constexpr PieceCode kKing = 20;
+}  // namespace piece
+
+// Rows and files 1..8 are the playing squares, row 1 at the bottom as drawn;
+// rows and files 0 and 9 are a frame of kBorder that nothing ever writes.
+struct Board {
+    std::array<PieceCode, 100> squares{};
+
+    PieceCode& At(int row, int file) { return squares[row * 10 + file]; }
+    PieceCode At(int row, int file) const { return squares[row * 10 + file]; }
+    friend bool operator==(const Board&, const Board&) = default;
+};
+
+// The position as last settled and drawn; rows and files 1..8 are used.
+struct ShownBoard {
+    std::array<PieceCode, 81> squares{};
+
+    PieceCode& At(int row, int file) { return squares[row * 9 + file]; }
+    PieceCode At(int row, int file) const { return squares[row * 9 + file]; }
+    friend bool operator==(const ShownBoard&, const ShownBoard&) = default;
+};
+
+}  // namespace darv
