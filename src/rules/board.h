@@ -5,6 +5,13 @@
 
 namespace darv {
 
+// A playing square as an index into Board::squares: row * 10 + file.
+using SquareIndex = int;
+
+constexpr SquareIndex SquareAt(int row, int file) { return row * 10 + file; }
+constexpr int RowOf(SquareIndex square) { return square / 10; }
+constexpr int FileOf(SquareIndex square) { return square % 10; }
+
 // A square's content: positive codes are the person's pieces, negative the
 // computer's (in the two-player program White's and Black's). The magnitude is
 // also the piece's material value.
@@ -28,8 +35,17 @@ struct Board {
 
     PieceCode& At(int row, int file) { return squares[row * 10 + file]; }
     PieceCode At(int row, int file) const { return squares[row * 10 + file]; }
+    PieceCode& operator[](SquareIndex square) { return squares[square]; }
+    PieceCode operator[](SquareIndex square) const { return squares[square]; }
     friend bool operator==(const Board&, const Board&) = default;
 };
+
+// The three tests that cover every code: off the board, the person's, the computer's.
+constexpr bool IsHumanPiece(PieceCode code) { return code > piece::kEmpty; }
+constexpr bool IsComputerPiece(PieceCode code) { return code < 0; }
+constexpr bool IsPlayingSquare(int row, int file) {
+    return row >= 1 && row <= 8 && file >= 1 && file <= 8;
+}
 
 // The position as last settled and drawn; rows and files 1..8 are used.
 struct ShownBoard {

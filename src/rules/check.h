@@ -1,0 +1,35 @@
+#pragma once
+
+#include "rules/board.h"
+#include "rules/game_state.h"
+
+namespace darv {
+
+// Start of the computer's turn: sets computerInCheck when a person's piece reaches the
+// computer's king. Returns the flag.
+bool SpotCheckOnComputer(const Board& board, GameState& state);
+
+// Right after the computer's move: copies every square into shown and sets humanInCheck when
+// a computer piece reaches the person's king. Returns the flag.
+bool SpotCheckOnHuman(const Board& board, ShownBoard& shown, GameState& state);
+
+// Whether the piece on the square alone reaches the other side's king (the check test of a
+// freshly promoted queen).
+bool ComputerPieceGivesCheck(const Board& board, SquareIndex square);
+bool HumanPieceGivesCheck(const Board& board, SquareIndex square);
+
+// Mate and stalemate are decided on legal moves (en passant included), not on scores.
+enum class MateVerdict { HasWayOut, Mated, Stalemated };
+
+// For the computer's side (the negative pieces); humanDoubleStepFile offers its en passant.
+MateVerdict DecideComputerMate(const Board& board, const GameState& state);
+
+// For the person's side, with castling and en passant as ValidateHumanMove accepts them.
+MateVerdict DecideHumanMate(const Board& board, const GameState& state);
+
+// The computer's promotion after its move has been shown and recorded: clears
+// computerPromotes, puts -9 on the square in both boards and returns whether the new queen
+// gives check (then the game runs the person's mate test).
+bool PromoteComputerPawn(Board& board, ShownBoard& shown, GameState& state, SquareIndex square);
+
+}  // namespace darv

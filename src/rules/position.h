@@ -1,0 +1,31 @@
+#pragma once
+
+#include "rules/board.h"
+#include "rules/game_state.h"
+
+namespace darv {
+
+// Rows 1..8 from the starting table, the person as White; the frame stays 0.
+void SetUpInitialPosition(Board& board);
+
+// The four-square change made once after the person declines White: kings on file 4.
+void MakeHumanBlack(Board& board);
+
+// Sets humanKingFile/humanKingRow; the last square holding 20 in scan order wins.
+void FindHumanKing(const Board& board, GameState& state);
+
+// Turns the position 180 degrees and swaps the sides; afterwards both arrays hold it.
+void RotateBoard(Board& board, ShownBoard& shown);
+
+void RestoreBoardFromShown(Board& board, const ShownBoard& shown);
+
+// Copies the 64 playing squares of board into shown.
+void CopyBoardToShown(const Board& board, ShownBoard& shown);
+
+// The frame is all 0 and every playing square holds a code of the piece table.
+bool BoardIsConsistent(const Board& board);
+
+// A board whose 64 playing squares are empty and whose frame is 0.
+Board EmptyBoard();
+
+}  // namespace darv

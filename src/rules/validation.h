@@ -1,0 +1,58 @@
+#pragma once
+
+#include "rules/board.h"
+#include "rules/game_state.h"
+
+namespace darv {
+
+// What the rules need to know about the person beyond the board: castling rights and the file
+// on which an en passant capture is offered (0 for none).
+struct HumanMoveRules {
+    bool kingMoved = false;
+    bool rookFile1Moved = false;
+    bool rookFile8Moved = false;
+    int enPassantFile = 0;
+};
+
+HumanMoveRules HumanMoveRulesOf(const GameState& state);
+
+enum class MoveKind { Normal, Castling, EnPassant };
+
+enum class RefusalReason {
+    Illegal,               // plain refusal
+    KingLeftInCheck,       // plain refusal with "K -> C"
+    CastlingPieceMoved,    // short refusal, then "KING/ ROOK WAS MOVED"
+    CastlingThroughCheck,  // short refusal, then "KING IN/ MOVING THRU CHECK"
+};
+
+// The outcome of a validation. When accepted, the board holds the new position: for a
+// castling king and rook stand on their new squares (redraw all of row 1); for an en passant
+// capture the captured pawn is still on enPassantPawnSquare, removed by the acceptance sequence
+// with RemoveEnPassantPawn; a pawn that reached row 8 waits for the promotion prompt.
+struct MoveVerdict {
+    bool accepted = false;
+    RefusalReason reason = RefusalReason::Illegal;
+    MoveKind kind = MoveKind::Normal;
+    bool promotionPending = false;
+    SquareIndex enPassantPawnSquare = 0;
+};
+
+// Checks the person's move and, when it stands, makes it on the board. Leaves the board as it
+// was on a refusal. Pure: it touches no state of the game.
+MoveVerdict CheckHumanMove(Board& board, const HumanMoveRules& rules, const Move& move);
+
+// The validation of the one-player program: clears moveFound and enPassantCapture, records
+// enteredMove, checks and makes the move, then sets moveFound, enPassantCapture, the castling
+// rights and humanDoubleStepFile from it. The from-square must hold a person's piece.
+MoveVerdict ValidateHumanMove(Board& board, GameState& state, const Move& move);
+
+// Step 6 of the acceptance sequence: empties the square of the pawn taken en passant.
+void RemoveEnPassantPawn(Board& board, const MoveVerdict& verdict);
+
+// Whether a computer piece reaches a square holding the person's king (20), by the generators.
+bool ComputerReachesHumanKing(const Board& board);
+
+// Whether a person's piece reaches a square holding the computer's king (-20).
+bool HumanReachesComputerKing(const Board& board);
+
+}  // namespace darv
