@@ -1,5 +1,5 @@
 # The two commands of the README:
-#   make play   build the game if needed and start the launcher in a window
+#   make play   build the game if needed and start it in a window
 #   make test   build with the sanitizers and run every test
 # Both install the Debian packages the build needs when run as root; otherwise
 # they print the apt-get line to run and stop.
@@ -11,7 +11,7 @@ WERROR ?= $(if $(CI),ON,OFF)
 .PHONY: play test bench build-release build-test deps clean
 
 play: build-release
-	cd build/release/bin && ./darvolt
+	cd build/release/bin && ./darv1
 
 test: build-test
 	cd build/test && ctest --output-on-failure -j $(JOBS)
