@@ -10,8 +10,10 @@ WERROR ?= $(if $(CI),ON,OFF)
 
 .PHONY: play test bench build-release build-test deps clean
 
+# The game's diskette is the folder disk/: preferences, saved games and the
+# printer log land there.
 play: build-release
-	cd build/release/bin && ./darv1
+	mkdir -p disk && cd disk && ../build/release/bin/darv1
 
 test: build-test
 	cd build/test && ctest --output-on-failure -j $(JOBS)
