@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace darv {
+
+// Numeric output as the programs write numbers to files and to the printer:
+// a minus sign or a blank, the digits, one trailing blank (" 7 ", "-1 ").
+std::string FormatInteger(int value);
+
+// The same for a single-precision number: up to seven significant digits, no
+// decimal point when whole, no zero before the point (" 1.5 ", " .5 "), and E
+// notation ("1.234568E+07", "1E-08") where the plain form would need more than
+// seven digits.
+std::string FormatSingle(float value);
+
+// Numbers separated by blanks, commas or line ends, as numeric input reads
+// them from a file. nullopt when any item is not a number.
+std::optional<std::vector<double>> ParseNumbers(std::string_view text);
+
+}  // namespace darv
