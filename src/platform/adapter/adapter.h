@@ -60,13 +60,18 @@ public:
     void SetGraphicsColours(int background, int palette);
     void SetCursorVisible(bool visible);
     void SetCursorShape(int startLine, int endLine);
-    // The function-key legend that a BASIC screen keeps on row 25.
+    bool CursorVisible() const { return cursorVisible_; }
+    // The function-key legend that a BASIC screen keeps on row 25. While it is
+    // shown, row 25 belongs to it and text scrolls within rows 1 to 24.
     void SetKeyLegendVisible(bool visible);
+    bool KeyLegendVisible() const { return keyLegendVisible_; }
 
     // Text, in every mode. Print continues from the cursor; a carriage return
     // (13) moves to column 1 of the next row; text wraps at the right edge and
     // the screen scrolls up when the cursor passes row 25. In graphics mode a
     // character fills its whole 8 x 8 cell: the glyph in colour 3, the rest 0.
+    // Every code other than 13 is shown as its glyph. Rows and columns outside
+    // the screen are brought to its nearest edge.
     void Locate(int row, int column);
     int CursorRow() const { return cursorRow_; }
     int CursorColumn() const { return cursorColumn_; }
@@ -77,7 +82,9 @@ public:
     int CharacterAt(int row, int column) const;
 
     // Graphics. Every operation leaves the pen (the last point referenced) as
-    // noted; the drawing strings continue from it.
+    // noted; the drawing strings continue from it. A mode change and a clear
+    // screen put the pen at the centre (160, 100). In text mode the graphics
+    // operations draw nothing and pixels read 0.
     Point Pen() const { return pen_; }
     void SetPen(Point p) { pen_ = p; }
     void SetPixel(int x, int y, int colour);            // pen at (x, y)
@@ -111,7 +118,28 @@ public:
     std::uint32_t BorderRgb() const;
 
 private:
-    // (Private members are the implementation's; see adapter.cpp.)
+    static constexpr std::uint32_t kDisplayMemoryBytes = 0x4000;
+
+    // adapter.cpp
+    void ResetForMode(std::uint8_t standardSync);
+    int StandardSync() const;
+    bool TextCursorShown() const;
+    void BumpIfCursorShown();
+    void WriteMemory(std::uint32_t offset, std::uint8_t value);
+    bool IsShown(std::uint32_t offset) const;
+    // text.cpp
+    std::uint8_t TextAttribute() const;
+    int LastScrollRow() const;
+    void MoveCursor(int row, int column);
+    void NextLine();
+    void PutCharacter(int row, int column, unsigned char code);
+    void ScrollUp(int lastRow);
+    void ClearTextRow(int row);
+    // graphics.cpp
+    static bool OnScreen(int x, int y);
+    void PutPixel(int x, int y, int colour);  // no pen, no clipping check
+    int PixelColour(int x, int y) const;      // on the screen only
+
     VideoMode mode_ = VideoMode::Text40;
     bool colourBurst_ = true;
     int cursorRow_ = 1;
@@ -119,6 +147,19 @@ private:
     Point pen_{};
     std::array<std::uint8_t, 32> registers_{};
     std::uint64_t generation_ = 0;
+
+    std::array<std::uint8_t, kDisplayMemoryBytes> memory_{};
+    int columns_ = 40;
+    int textForeground_ = 7;  // 0..15, +16 blinks
+    int textBackground_ = 0;
+    int border_ = 0;
+    int graphicsBackground_ = 0;
+    int palette_ = 1;
+    bool cursorVisible_ = true;
+    int cursorStartLine_ = 6;
+    int cursorEndLine_ = 7;
+    bool keyLegendVisible_ = false;
+    std::uint8_t controllerIndex_ = 0;
 };
 
 }  // namespace darv
