@@ -34,8 +34,8 @@ inline constexpr ToneSpec kWarningTone{80, 5};
 
 // STALEMATE and DRAW: four rising sweeps of 100, 200, ..., 3000 Hz.
 inline constexpr int kSweepCount = 4;
-inline constexpr double kSweepStepHz = 100;
-inline constexpr double kSweepTopHz = 3000;
+inline constexpr int kSweepStepHz = 100;
+inline constexpr int kSweepTopHz = 3000;
 inline constexpr double kSweepToneTicks = 0.35;
 
 }  // namespace sounds

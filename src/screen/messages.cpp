@@ -1,0 +1,139 @@
+#include <cstdlib>
+#include <string>
+
+#include "screen/game_screen.h"
+#include "screen/layout.h"
+#include "screen/texts.h"
+
+namespace darv {
+
+namespace {
+
+constexpr int kCheckFlashes = 5;
+constexpr int kEndMessageFlashes = 7;
+
+// A number as the program prints it: a minus sign or a blank, the digits,
+// one trailing blank.
+std::string NumberText(int value) {
+    return (value < 0 ? "-" : " ") + std::to_string(std::abs(value)) + " ";
+}
+
+}  // namespace
+
+void GameScreen::ClearMessagePanel() {
+    for (int row = layout::kPanelFirstRow; row <= layout::kPanelLastRow; ++row) {
+        display_.PrintAt(row, layout::kPanelColumn, texts::blankField);
+    }
+}
+
+void GameScreen::ClearLegendLine() {
+    if (coordinatesShown == 1) return;
+    display_.PrintAt(layout::kLegendRow, layout::kLegendColumn, texts::kLegendBlanks);
+}
+
+// Shows the page not marked as shown; a caller that wants the current page
+// again negates legendPage first.
+void GameScreen::ShowLegendPage() {
+    if (coordinatesShown == 1) return;
+    if (legendPage == 1) {
+        display_.PrintAt(layout::kLegendRow, layout::kLegendColumn,
+                         profile_.legends.secondPage);
+        legendPage = -1;
+    } else {
+        display_.PrintAt(layout::kLegendRow, layout::kLegendColumn,
+                         profile_.legends.firstPage);
+        legendPage = 1;
+    }
+}
+
+void GameScreen::ShowEditorLegend() {
+    display_.PrintAt(layout::kLegendRow, layout::kLegendColumn, profile_.legends.editorLegend);
+}
+
+void GameScreen::ShowSelfPlayLegend() {
+    display_.PrintAt(layout::kLegendRow, layout::kLegendColumn, texts::kSelfPlayLegend);
+}
+
+void GameScreen::ShowEndKeys() {
+    display_.PrintAt(layout::kLegendRow, layout::kLegendColumn, texts::kEndKeys);
+}
+
+void GameScreen::ShowLevelQuestion(int level) {
+    display_.PrintAt(layout::kLegendRow, layout::kLegendColumn,
+                     std::string(texts::kLevelIs) + NumberText(level) +
+                         std::string(texts::kPressEnter));
+}
+
+void GameScreen::ShowLevelChoice() {
+    display_.PrintAt(layout::kLegendRow, layout::kLegendColumn, texts::kLevelChoice);
+}
+
+void GameScreen::ClearLevelDialogue() {
+    display_.PrintAt(layout::kLegendRow, layout::kLegendColumn, texts::kLevelDialogueBlanks);
+}
+
+void GameScreen::ToggleCoordinates() {
+    if (coordinatesShown == 1) {
+        coordinatesShown = 0;
+        RestoreLabelCorners();
+        display_.PrintAt(layout::kLegendRow, layout::kLegendColumn, texts::kLegendBlanks);
+        legendPage = -legendPage;
+        ShowLegendPage();
+        return;
+    }
+    for (int i = 1; i <= 8; ++i) {
+        display_.PrintAt(3 * i - 2, layout::kRowLabelColumn, std::string(1, char('0' + 9 - i)));
+    }
+    display_.PrintAt(layout::kLegendRow, layout::kLegendColumn, texts::kFileLabels);
+    coordinatesShown = 1;
+}
+
+void GameScreen::ShowSwitchState(Switch which, bool on) {
+    std::string_view text;
+    switch (which) {
+        case Switch::Sound: text = on ? texts::kSoundOn : texts::kSoundOff; break;
+        case Switch::SelfPlay: text = on ? texts::kSelfPlayOn : texts::kSelfPlayOff; break;
+        case Switch::Printer: text = on ? texts::kPrinterOn : texts::kPrinterOff; break;
+    }
+    display_.PrintAt(layout::kSwitchStateRow, layout::kPanelColumn, text);
+}
+
+void GameScreen::ClearCheckField() {
+    display_.PrintAt(layout::kCheckRow, layout::kCheckFieldColumn, texts::blankField);
+}
+
+void GameScreen::ShowCheckWord() {
+    display_.PrintAt(layout::kCheckRow, layout::kCheckWordColumn, texts::kCheckWord);
+}
+
+void GameScreen::AnnounceCheck() {
+    PlayCheckTune();  // in the background: the flashing starts at once
+    for (int i = 0; i < kCheckFlashes; ++i) {
+        ShowCheckWord();
+        Pause();
+        ClearCheckField();
+        Pause();
+    }
+    ShowCheckWord();
+}
+
+void GameScreen::FlashEndMessage(std::string_view endMessage) {
+    for (int i = 0; i < kEndMessageFlashes; ++i) {
+        display_.PrintAt(layout::kEndMessageRow, layout::kEndMessageColumn, endMessage);
+        Pause();
+        display_.PrintAt(layout::kEndMessageRow, layout::kEndMessageColumn, texts::blankField);
+        Pause();
+    }
+    display_.PrintAt(layout::kEndMessageRow, layout::kEndMessageColumn, endMessage);
+}
+
+void GameScreen::ShowDiskettePrompt() {
+    display_.SetTextMode(40);
+    display_.SetColourBurst(false);
+    SetHorizontalSync();
+    display_.SetCursorVisible(false);
+    display_.PrintAt(1, 1, texts::kInsertDiskette);
+    display_.PrintAt(3, 1, texts::kPressAnyKey);
+}
+
+}  // namespace darv
