@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "input/entered_squares.h"
 #include "input/function_keys.h"
 #include "input/key_reader.h"
 #include "platform/joystick.h"
@@ -14,14 +15,6 @@
 namespace darv {
 
 enum class InputMode { PickFrom = 1, PickTo = 2, EditSquare = 3 };
-
-// The squares of an entered move, screen coordinates 1..8.
-struct EnteredSquares {
-    int originFile = 0;
-    int originRow = 0;
-    int targetFile = 0;
-    int targetRow = 0;
-};
 
 // What move entry needs from the program around it. These are the seams
 // where the one-player and the two-player programs differ.

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/adapter/adapter.h"
+#include "platform/clock.h"
+
+namespace darv {
+
+// The clock of the move in progress, shown as MM:SS at clockRow, columns 34
+// to 38. The display is brought up to date about once a second by
+// TickMoveClock; the seconds it adds are measured on the steady clock, so a
+// long wait between two updates (a dialogue, a press-any-key) loses no time.
+class MoveClock {
+public:
+    MoveClock(Clock& clock, Adapter& display) : clock_(clock), display_(display) {}
+
+    // Restarts the clock at 00:00 for a new move (shows nothing).
+    void StartMoveClock();
+    // The cheap test: runs ShowMoveClock when more than 20 ticks have passed
+    // since the last update. One TickCount call otherwise.
+    void TickMoveClock();
+    // Brings the clock up to date and prints it at clockRow, column 34.
+    void ShowMoveClock();
+
+    // 23 while the person moves, 22 while the computer moves; set by the turn cycle.
+    int clockRow = 23;
+    int moveSeconds = 0;  // 0..59
+    int moveMinutes = 0;  // 0 upwards; only the last two digits are shown
+    int clockTick = 0;    // low byte of the tick count at the last update
+    int clockSecond = 0;  // seconds field of the time of day at the last update
+
+private:
+    Clock& clock_;
+    Adapter& display_;
+    // Steady-clock reading of the last whole second counted.
+    double countedUpTo_ = 0.0;
+};
+
+}  // namespace darv
