@@ -1,0 +1,64 @@
+#include "rules/check.h"
+
+#include "rules/generators.h"
+#include "rules/legal_moves.h"
+#include "rules/position.h"
+#include "rules/validation.h"
+
+namespace darv {
+
+bool SpotCheckOnComputer(const Board& board, GameState& state) {
+    const bool inCheck = HumanReachesComputerKing(board);
+    state.computerInCheck = inCheck ? 1 : 0;
+    return inCheck;
+}
+
+bool SpotCheckOnHuman(const Board& board, ShownBoard& shown, GameState& state) {
+    CopyBoardToShown(board, shown);
+    const bool inCheck = ComputerReachesHumanKing(board);
+    if (inCheck) state.humanInCheck = 1;
+    return inCheck;
+}
+
+bool ComputerPieceGivesCheck(const Board& board, SquareIndex square) {
+    bool hit = false;
+    GenerateComputerPieceMoves(board, square,
+                               [&](SquareIndex target) { hit |= board[target] == piece::kKing; });
+    return hit;
+}
+
+bool HumanPieceGivesCheck(const Board& board, SquareIndex square) {
+    bool hit = false;
+    GenerateHumanPieceMoves(board, square,
+                            [&](SquareIndex target) { hit |= board[target] == -piece::kKing; });
+    return hit;
+}
+
+namespace {
+
+MateVerdict Decide(bool inCheck, bool hasLegalMove) {
+    if (hasLegalMove) return MateVerdict::HasWayOut;
+    return inCheck ? MateVerdict::Mated : MateVerdict::Stalemated;
+}
+
+}  // namespace
+
+MateVerdict DecideComputerMate(const Board& board, const GameState& state) {
+    const bool hasMove = ComputerHasGeneratedLegalMove(board) ||
+                         FindComputerEnPassant(board, state.humanDoubleStepFile).has_value();
+    return Decide(HumanReachesComputerKing(board), hasMove);
+}
+
+MateVerdict DecideHumanMate(const Board& board, const GameState& state) {
+    return Decide(ComputerReachesHumanKing(board),
+                  HumanHasLegalMove(board, HumanMoveRulesOf(state)));
+}
+
+bool PromoteComputerPawn(Board& board, ShownBoard& shown, GameState& state, SquareIndex square) {
+    state.computerPromotes = 0;
+    board[square] = -piece::kQueen;
+    shown.At(RowOf(square), FileOf(square)) = -piece::kQueen;
+    return ComputerPieceGivesCheck(board, square);
+}
+
+}  // namespace darv

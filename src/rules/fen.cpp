@@ -1,0 +1,104 @@
+#include "rules/fen.h"
+
+#include <cctype>
+#include <string>
+
+#include "rules/position.h"
+
+namespace darv {
+
+namespace {
+
+std::optional<PieceCode> CodeOfLetter(char letter) {
+    switch (std::tolower(static_cast<unsigned char>(letter))) {
+        case 'p':
+            return piece::kPawn;
+        case 'n':
+            return piece::kKnight;
+        case 'b':
+            return piece::kBishop;
+        case 'r':
+            return piece::kRook;
+        case 'q':
+            return piece::kQueen;
+        case 'k':
+            return piece::kKing;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<Board> ReadPlacement(std::string_view placement) {
+    Board board = EmptyBoard();
+    int row = 8;
+    int file = 1;
+    for (char c : placement) {
+        if (c == '/') {
+            if (file != 9 || row == 1) return std::nullopt;
+            --row;
+            file = 1;
+        } else if (c >= '1' && c <= '8') {
+            file += c - '0';
+            if (file > 9) return std::nullopt;
+        } else {
+            const std::optional<PieceCode> code = CodeOfLetter(c);
+            if (!code || file > 8) return std::nullopt;
+            const bool white = std::isupper(static_cast<unsigned char>(c)) != 0;
+            board.At(row, file++) = white ? *code : static_cast<PieceCode>(-*code);
+        }
+    }
+    if (row != 1 || file != 9) return std::nullopt;
+    return board;
+}
+
+// Splits off the next blank-separated field.
+std::string_view NextField(std::string_view& text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    const std::size_t end = text.find(' ');
+    const std::string_view field = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end);
+    return field;
+}
+
+// Rights of one side seen from its own row 1: for Black the board is turned, so its king side
+// rook stands on file 1.
+HumanMoveRules RightsOf(std::string_view castling, bool white) {
+    const bool kingSide = castling.find(white ? 'K' : 'k') != std::string_view::npos;
+    const bool queenSide = castling.find(white ? 'Q' : 'q') != std::string_view::npos;
+    HumanMoveRules rules;
+    rules.kingMoved = !kingSide && !queenSide;
+    rules.rookFile8Moved = white ? !kingSide : !queenSide;
+    rules.rookFile1Moved = white ? !queenSide : !kingSide;
+    return rules;
+}
+
+}  // namespace
+
+std::optional<FenPosition> BoardFromFen(std::string_view fen) {
+    const std::string_view placement = NextField(fen);
+    const std::string_view side = NextField(fen);
+    const std::string_view castling = NextField(fen);
+    const std::string_view enPassant = NextField(fen);
+
+    std::optional<Board> board = ReadPlacement(placement);
+    if (!board || (side != "w" && side != "b")) return std::nullopt;
+
+    FenPosition position;
+    position.whiteToMove = side == "w";
+    position.board = *board;
+    if (!position.whiteToMove) {
+        ShownBoard work;
+        RotateBoard(position.board, work);
+    }
+    position.mover = RightsOf(castling, position.whiteToMove);
+    position.other = RightsOf(castling, !position.whiteToMove);
+    if (enPassant.size() == 2 && enPassant[0] >= 'a' && enPassant[0] <= 'h') {
+        const int file = enPassant[0] - 'a' + 1;
+        position.mover.enPassantFile = position.whiteToMove ? file : 9 - file;
+    } else if (!enPassant.empty() && enPassant != "-") {
+        return std::nullopt;
+    }
+    return position;
+}
+
+}  // namespace darv

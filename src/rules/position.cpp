@@ -1,0 +1,109 @@
+#include "rules/position.h"
+
+#include <cassert>
+#include <cstdlib>
+
+namespace darv {
+
+namespace {
+
+// Rows 8 down to 1, files 1..8 within each row: the person as White.
+constexpr PieceCode kStartingTable[64] = {
+    -7, -4, -5, -9, -20, -5, -4, -7,  //
+    -2, -2, -2, -2, -2,  -2, -2, -2,  //
+    1,  1,  1,  1,  1,   1,  1,  1,   //
+    1,  1,  1,  1,  1,   1,  1,  1,   //
+    1,  1,  1,  1,  1,   1,  1,  1,   //
+    1,  1,  1,  1,  1,   1,  1,  1,   //
+    2,  2,  2,  2,  2,   2,  2,  2,   //
+    7,  4,  5,  9,  20,  5,  4,  7,
+};
+
+bool IsPieceTableCode(PieceCode code) {
+    switch (std::abs(code)) {
+        case piece::kPawn:
+        case piece::kKnight:
+        case piece::kBishop:
+        case piece::kRook:
+        case piece::kQueen:
+        case piece::kKing:
+            return true;
+        default:
+            return code == piece::kEmpty;
+    }
+}
+
+}  // namespace
+
+void SetUpInitialPosition(Board& board) {
+    int next = 0;
+    for (int row = 8; row >= 1; --row) {
+        for (int file = 1; file <= 8; ++file) board.At(row, file) = kStartingTable[next++];
+    }
+}
+
+void MakeHumanBlack(Board& board) {
+    board.At(1, 4) = piece::kKing;
+    board.At(1, 5) = piece::kQueen;
+    board.At(8, 4) = -piece::kKing;
+    board.At(8, 5) = -piece::kQueen;
+}
+
+void FindHumanKing(const Board& board, GameState& state) {
+    for (int file = 1; file <= 8; ++file) {
+        for (int row = 1; row <= 8; ++row) {
+            if (board.At(row, file) == piece::kKing) {
+                state.humanKingFile = static_cast<std::int16_t>(file);
+                state.humanKingRow = static_cast<std::int16_t>(row);
+            }
+        }
+    }
+}
+
+void RotateBoard(Board& board, ShownBoard& shown) {
+    for (int file = 1; file <= 8; ++file) {
+        for (int row = 1; row <= 8; ++row) {
+            const PieceCode code = board.At(row, file);
+            shown.At(9 - row, 9 - file) =
+                code == piece::kEmpty ? piece::kEmpty : static_cast<PieceCode>(-code);
+        }
+    }
+    RestoreBoardFromShown(board, shown);
+    assert(BoardIsConsistent(board));
+}
+
+void RestoreBoardFromShown(Board& board, const ShownBoard& shown) {
+    for (int row = 1; row <= 8; ++row) {
+        for (int file = 1; file <= 8; ++file) board.At(row, file) = shown.At(row, file);
+    }
+}
+
+void CopyBoardToShown(const Board& board, ShownBoard& shown) {
+    for (int row = 1; row <= 8; ++row) {
+        for (int file = 1; file <= 8; ++file) shown.At(row, file) = board.At(row, file);
+    }
+}
+
+bool BoardIsConsistent(const Board& board) {
+    for (int row = 0; row <= 9; ++row) {
+        for (int file = 0; file <= 9; ++file) {
+            const PieceCode code = board.At(row, file);
+            if (!IsPlayingSquare(row, file)) {
+                if (code != piece::kBorder) return false;
+            } else if (!IsPieceTableCode(code)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+Board EmptyBoard() {
+    Board board;
+    for (int row = 1; row <= 8; ++row) {
+        for (int file = 1; file <= 8; ++file) board.At(row, file) = piece::kEmpty;
+    }
+    return board;
+}
+
+}  // namespace darv

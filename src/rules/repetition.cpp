@@ -1,0 +1,35 @@
+#include "rules/repetition.h"
+
+namespace darv {
+
+std::string MoveString(const Move& move) {
+    std::string text;
+    for (int coordinate : {move.fromFile, move.fromRow, move.toFile, move.toRow}) {
+        text += ' ';
+        text += static_cast<char>('0' + coordinate);
+    }
+    return text;
+}
+
+bool CheckRepetition(GameState& state, Mover mover, const Move& move) {
+    const bool human = mover == Mover::Human;
+    MoveHistory& history = human ? state.humanMoveHistory : state.computerMoveHistory;
+    std::int16_t& shuttles = human ? state.humanShuttles : state.computerShuttles;
+    const std::int16_t otherShuttles = human ? state.computerShuttles : state.humanShuttles;
+
+    history.oldest = history.middle;
+    history.middle = history.newest;
+    history.newest = MoveString(move);
+
+    const bool middleReversed =
+        history.middle.size() == 8 &&
+        history.newest == history.middle.substr(4) + history.middle.substr(0, 4);
+    if (history.newest != history.oldest || !middleReversed) {
+        shuttles = 0;
+        return false;
+    }
+    shuttles = 1;
+    return otherShuttles == 1;
+}
+
+}  // namespace darv

@@ -1,0 +1,164 @@
+#include "rules/validation.h"
+
+#include <array>
+#include <cassert>
+#include <cstdlib>
+
+#include "rules/castling.h"
+#include "rules/generators.h"
+#include "rules/position.h"
+
+namespace darv {
+
+namespace {
+
+template <Side attacker>
+bool SideReachesCode(const Board& board, PieceCode kingCode) {
+    return ScanBoard([&](SquareIndex square) {
+        if (!generator_detail::IsOwn<attacker>(board[square])) return false;
+        bool hit = false;
+        GeneratePieceMoves<attacker>(board, square,
+                                     [&](SquareIndex target) { hit |= board[target] == kingCode; });
+        return hit;
+    });
+}
+
+bool PatternMatches(const Board& board, SquareIndex from, SquareIndex to) {
+    bool found = false;
+    GenerateHumanPieceMoves(board, from, [&](SquareIndex target) { found |= target == to; });
+    return found;
+}
+
+bool IsCastlingAttempt(const Board& board, const Move& move) {
+    return board.At(move.fromRow, move.fromFile) == piece::kKing && move.fromRow == 1 &&
+           move.toRow == 1 && std::abs(move.fromFile - move.toFile) == 2;
+}
+
+bool IsEnPassant(const Board& board, const HumanMoveRules& rules, const Move& move) {
+    return board.At(move.fromRow, move.fromFile) == piece::kPawn && move.fromRow == 5 &&
+           move.toRow == 6 && board.At(move.toRow, move.toFile) == piece::kEmpty &&
+           std::abs(move.fromFile - move.toFile) == 1 && move.toFile == rules.enPassantFile;
+}
+
+MoveVerdict Refused(RefusalReason reason) {
+    MoveVerdict verdict;
+    verdict.reason = reason;
+    return verdict;
+}
+
+MoveVerdict TryCastling(Board& board, const HumanMoveRules& rules, const Move& move) {
+    const CastlingCase* castling = FindCastlingCase(move.fromFile, move.toFile);
+    if (castling == nullptr) return Refused(RefusalReason::Illegal);
+
+    bool inPlace = board.At(1, castling->rookFile) == piece::kRook;
+    for (int i = 0; i < castling->emptyCount; ++i) {
+        inPlace &= board.At(1, castling->emptyFiles[i]) == piece::kEmpty;
+    }
+    if (!inPlace) return Refused(RefusalReason::Illegal);
+
+    const bool rookMoved = castling->usesRookFile8 ? rules.rookFile8Moved : rules.rookFile1Moved;
+    if (rules.kingMoved || rookMoved) return Refused(RefusalReason::CastlingPieceMoved);
+
+    // Kings on every tested square: a computer piece reaching any of them forbids the castling.
+    std::array<PieceCode, 10> rowOne{};
+    for (int file = 0; file <= 9; ++file) rowOne[file] = board.At(1, file);
+    for (int file : castling->testedFiles) board.At(1, file) = piece::kKing;
+    const bool attacked = ComputerReachesHumanKing(board);
+    for (int file = 0; file <= 9; ++file) board.At(1, file) = rowOne[file];
+    if (attacked) return Refused(RefusalReason::CastlingThroughCheck);
+
+    WriteCastlingResult(board, *castling);
+    MoveVerdict verdict;
+    verdict.accepted = true;
+    verdict.kind = MoveKind::Castling;
+    return verdict;
+}
+
+}  // namespace
+
+HumanMoveRules HumanMoveRulesOf(const GameState& state) {
+    HumanMoveRules rules;
+    rules.kingMoved = state.humanKingMoved != 0;
+    rules.rookFile1Moved = state.humanRookFile1Moved != 0;
+    rules.rookFile8Moved = state.humanRookFile8Moved != 0;
+    rules.enPassantFile = state.enPassantFile;
+    return rules;
+}
+
+bool ComputerReachesHumanKing(const Board& board) {
+    return SideReachesCode<Side::Computer>(board, piece::kKing);
+}
+
+bool HumanReachesComputerKing(const Board& board) {
+    return SideReachesCode<Side::Human>(board, -piece::kKing);
+}
+
+MoveVerdict CheckHumanMove(Board& board, const HumanMoveRules& rules, const Move& move) {
+    const SquareIndex from = SquareAt(move.fromRow, move.fromFile);
+    const SquareIndex to = SquareAt(move.toRow, move.toFile);
+    if (!IsHumanPiece(board[from]) || !IsPlayingSquare(move.toRow, move.toFile)) {
+        return Refused(RefusalReason::Illegal);
+    }
+
+    MoveVerdict verdict;
+    if (!PatternMatches(board, from, to)) {
+        if (IsCastlingAttempt(board, move)) return TryCastling(board, rules, move);
+        if (!IsEnPassant(board, rules, move)) return Refused(RefusalReason::Illegal);
+        verdict.kind = MoveKind::EnPassant;
+        verdict.enPassantPawnSquare = to - 10;
+    }
+
+    // King safety: the move made, every computer piece generated. The pawn taken en passant is
+    // lifted for the test, since taking it may be what ends a check.
+    const PieceCode moving = board[from];
+    const PieceCode captured = board[to];
+    board[to] = moving;
+    board[from] = piece::kEmpty;
+    const bool enPassant = verdict.kind == MoveKind::EnPassant;
+    const PieceCode takenPawn = enPassant ? board[verdict.enPassantPawnSquare] : piece::kEmpty;
+    if (enPassant) board[verdict.enPassantPawnSquare] = piece::kEmpty;
+    const bool kingAttacked = ComputerReachesHumanKing(board);
+    if (enPassant) board[verdict.enPassantPawnSquare] = takenPawn;
+    if (kingAttacked) {
+        board[from] = moving;
+        board[to] = captured;
+        return Refused(RefusalReason::KingLeftInCheck);
+    }
+
+    verdict.accepted = true;
+    verdict.promotionPending = moving == piece::kPawn && move.toRow == 8;
+    return verdict;
+}
+
+MoveVerdict ValidateHumanMove(Board& board, GameState& state, const Move& move) {
+    state.moveFound = 0;
+    state.enPassantCapture = 0;
+    state.enteredMove = move;
+    const bool wasPawn = board.At(move.fromRow, move.fromFile) == piece::kPawn;
+
+    const MoveVerdict verdict = CheckHumanMove(board, HumanMoveRulesOf(state), move);
+    if (!verdict.accepted) return verdict;
+    assert(BoardIsConsistent(board));
+
+    if (verdict.kind == MoveKind::Normal) state.moveFound = 1;
+    if (verdict.kind == MoveKind::EnPassant) state.enPassantCapture = 1;
+    if (verdict.kind != MoveKind::Castling) {
+        if (board.At(move.toRow, move.toFile) == piece::kKing) {
+            state.humanKingMoved = 1;
+        } else if (move.fromRow == 1 && move.fromFile == 1) {
+            state.humanRookFile1Moved = 1;
+        } else if (move.fromRow == 1 && move.fromFile == 8) {
+            state.humanRookFile8Moved = 1;
+        }
+    }
+    state.humanDoubleStepFile =
+        wasPawn && move.fromRow == 2 && move.toRow == 4 ? move.toFile : std::int16_t{0};
+    return verdict;
+}
+
+void RemoveEnPassantPawn(Board& board, const MoveVerdict& verdict) {
+    assert(verdict.kind == MoveKind::EnPassant);
+    board[verdict.enPassantPawnSquare] = piece::kEmpty;
+}
+
+}  // namespace darv
