@@ -7,6 +7,10 @@
 
 namespace darv {
 
+// The environment variable that carries the block from one program to the
+// program it starts, in the form of HandoffBlock::Format.
+inline constexpr const char* kHandoffVariable = "DARVOLT_HANDOFF";
+
 // The three bytes that the launcher leaves at 0000:04F0 for the game programs.
 struct HandoffBlock {
     std::uint8_t colourDisplay = 1;    // 1 colour display, anything else black-and-white
