@@ -22,6 +22,11 @@ struct EndMoveEntry {
     int nextStep;
 };
 
+// Thrown where typed entry goes back to the start of its square entry: by
+// Escape, and by the commands that continue in the board editor's square
+// entry (entering the editor, clearing the board). EnterMove catches it.
+struct RestartSquareEntry {};
+
 // TakeScanCode, then the table's command for scanCode - 58. Extended keys
 // outside F1..F10 (cursor keys, Alt combinations, F11 and above) start
 // nothing.

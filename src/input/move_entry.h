@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "rules/board.h"
 #include "rules/game_state.h"
+#include "rules/validation.h"
 #include "screen/game_screen.h"
 
 namespace darv {
@@ -57,7 +58,7 @@ public:
 struct CursorProfile {
     int maxX = 236;
     int maxY = 190;
-    bool markHasSixPixels = false;       // the two-player program adds (x+3, y+1)
+    bool markHasSixPixels = false;  // the two-player program adds (x+3, y+1)
     int pauseAfterFromSquareLoops = 15000;
 };
 
@@ -69,8 +70,9 @@ public:
               GameState& state, MoveEntryHost& host, CursorProfile cursor = {});
 
     // One attempt at a move. Returns the step the turn cycle takes next:
-    // 0 with the squares in Entered(), or 1 or 2 when a command ended entry.
-    // Control keys and refusals leave by GoTo and never return here.
+    // 0 with the squares in Entered(), or 1 or 2 when a command ended entry
+    // (0 also when SLF ended it). Control keys and refusals leave by GoTo and
+    // never return here.
     int EnterMove();
     const EnteredSquares& Entered() const { return entered_; }
 
@@ -78,10 +80,16 @@ public:
     // key and goes to HumanTurn (GoTo), the short form (illegalMessageOnly)
     // returns after the tone.
     void AnnounceIllegalMove();
+    // Every refusal of the rules with its texts: the full form (with "K -> C"
+    // for a king left attacked), or the short form followed by the castling
+    // reason at rows 14 to 17 and the key wait. Sets moveFound to 0 so that
+    // the clock runs on; never returns.
+    [[noreturn]] void AnnounceRefusal(RefusalReason reason);
     void ShowInvalid();
     void ShowEntryPrompt();
     // One key of a typed square entry with the marker under markerColumn;
     // control and function keys are handled inside and never returned.
+    // Escape throws RestartSquareEntry (after the host's EscapePressed).
     char ReadEntryKey(int markerColumn);
 
     InputMode inputMode = InputMode::PickFrom;
@@ -95,7 +103,23 @@ public:
     int nextStep = 0;
 
 private:
-    // (implementation's)
+    void ShowTypedEntryFrame();
+    // Steps from the start of the square entry to a complete typed move; in
+    // the board editor it hands every square over and never returns.
+    void TypedSquareEntry();
+    int ReadFileKey(int marker);
+    int ReadRowKey(int marker);
+    void JoystickEntry();
+    void ShowJoystickFrame();
+    bool CountedButtonPressed();
+    // Escape, the control keys and function keys of the joystick's key poll;
+    // true when Escape restarts the joystick entry.
+    bool PollKeysDuringJoystickEntry();
+    void DrawCursorFrames();
+    void MarkCursor(int colour);
+    void RestoreUnderCursor();
+    void RefuseFromSquare();
+
     Platform& platform_;
     GameScreen& screen_;
     KeyReader& keys_;
@@ -104,6 +128,7 @@ private:
     MoveEntryHost& host_;
     CursorProfile cursor_;
     EnteredSquares entered_;
+    std::array<int, 6> savedPixels_{};
 };
 
 }  // namespace darv

@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <cmath>
+
+#include "input/entry_texts.h"
+#include "input/flow.h"
+#include "input/move_entry.h"
+#include "screen/layout.h"
+
+namespace darv {
+namespace {
+
+// The cursor position for one axis reading: readings below 3 are mirrored.
+int CursorPosition(int reading, double scale, int limit) {
+    const long position = std::lround(std::abs(reading - 3) * scale);
+    return static_cast<int>(std::min<long>(position, limit));
+}
+
+constexpr double kHorizontalScale = 2.55;
+constexpr double kVerticalScale = 2.2;
+constexpr int kCursorColours = 4;
+
+// The cursor mark: a 2 x 2 block and a pixel beside it, with one more pixel
+// below that in the two-player program.
+constexpr Point kMarkOffsets[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {3, 0}, {3, 1}};
+
+}  // namespace
+
+void MoveEntry::JoystickEntry() {
+    Joystick& joystick = platform_.joystick;
+    for (;;) {
+        ShowJoystickFrame();
+        bool restart = false;
+        while (!restart) {
+            if (CountedButtonPressed()) {
+                joystick.SetButtonLatching(false);
+                screen_.Pause();
+                RestoreUnderCursor();
+                const int file = cursorX / layout::kSquareWidthPx + 1;
+                const int row = 8 - cursorY / layout::kSquareHeightPx;
+                if (inputMode == InputMode::PickTo) {
+                    entered_.targetFile = file;
+                    entered_.targetRow = row;
+                    inputMode = InputMode::PickFrom;
+                    return;
+                }
+                entered_.originFile = file;
+                entered_.originRow = row;
+                host_.MoveBegun();
+                if (!host_.MayMoveFrom(board_.At(row, file))) RefuseFromSquare();
+                platform_.display.PrintAt(entry::kPromptWordRow, entry::kPanelColumn,
+                                          entry::kToWord);
+                // Time to let go of the button: a press now is not remembered.
+                platform_.clock.Pause(cursor_.pauseAfterFromSquareLoops);
+                inputMode = InputMode::PickTo;
+                joystick.SetButtonLatching(true);
+                continue;
+            }
+            restart = PollKeysDuringJoystickEntry();
+            if (!restart) DrawCursorFrames();
+        }
+    }
+}
+
+void MoveEntry::ShowJoystickFrame() {
+    platform_.joystick.SetButtonLatching(true);
+    inputMode = InputMode::PickFrom;
+    Adapter& display = platform_.display;
+    display.PrintAt(entry::kPromptRow, entry::kPanelColumn, entry::kLocate);
+    display.PrintAt(entry::kPromptWordRow, entry::kPanelColumn, entry::kFromWord);
+    display.PrintAt(entry::kSquaresRow, entry::kPanelColumn, entry::kSquare);
+    display.PrintAt(entry::kDeviceRow, entry::kDeviceColumn, entry::kJoystick);
+}
+
+// Both buttons are asked in every pass, so a press of the other stick's
+// button is dropped rather than kept for later.
+bool MoveEntry::CountedButtonPressed() {
+    bool counted = false;
+    for (Stick stick : {Stick::A, Stick::B}) {
+        if (platform_.joystick.ButtonPressed(stick) && host_.ButtonCounts(stick)) counted = true;
+    }
+    return counted;
+}
+
+bool MoveEntry::PollKeysDuringJoystickEntry() {
+    if (keys_.Poll().empty()) {
+        host_.TickMoveClock();
+        // The program waits for the user here too, between cursor frames.
+        keys_.Idle();
+        return false;
+    }
+    switch (keys_.FirstCode()) {
+        case keys::kEscape:
+            host_.EscapePressed();
+            return true;
+        case keys::kCtrlR:
+            throw GoTo{Flow::StartUp};
+        case keys::kCtrlE:
+            throw GoTo{Flow::EndProgram};
+        default:
+            break;
+    }
+    if (keys_.IsExtended()) {
+        DispatchFunctionKey(keys_, host_.FunctionKeys(inputMode));
+    } else {
+        host_.TickMoveClock();
+    }
+    return false;
+}
+
+void MoveEntry::DrawCursorFrames() {
+    for (int colour = 0; colour < kCursorColours; ++colour) {
+        const StickReading reading = platform_.joystick.Read(host_.CursorStick());
+        cursorX = CursorPosition(reading.horizontal, kHorizontalScale, cursor_.maxX);
+        cursorY = CursorPosition(reading.vertical, kVerticalScale, cursor_.maxY);
+        MarkCursor(colour);
+        screen_.Pause();
+        RestoreUnderCursor();
+    }
+}
+
+void MoveEntry::MarkCursor(int colour) {
+    Adapter& display = platform_.display;
+    const int pixels = cursor_.markHasSixPixels ? 6 : 5;
+    for (int i = 0; i < pixels; ++i) {
+        const Point at{cursorX + kMarkOffsets[i].x, cursorY + kMarkOffsets[i].y};
+        savedPixels_[i] = display.PixelAt(at.x, at.y);
+    }
+    for (int i = 0; i < pixels; ++i) {
+        display.SetPixel(cursorX + kMarkOffsets[i].x, cursorY + kMarkOffsets[i].y, colour);
+    }
+}
+
+void MoveEntry::RestoreUnderCursor() {
+    Adapter& display = platform_.display;
+    const int pixels = cursor_.markHasSixPixels ? 6 : 5;
+    for (int i = 0; i < pixels; ++i) {
+        display.SetPixel(cursorX + kMarkOffsets[i].x, cursorY + kMarkOffsets[i].y, savedPixels_[i]);
+    }
+}
+
+}  // namespace darv
