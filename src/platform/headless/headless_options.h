@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/adapter/handoff_block.h"
+
+namespace darv {
+
+// How the headless machine is set up before a program starts on it.
+struct HeadlessOptions {
+    // The program's current directory; a new temporary folder when not given.
+    std::optional<std::filesystem::path> diskDir;
+    // Whether a temporary folder outlives the session (darvscript keeps it).
+    bool keepTemporaryDisk = false;
+    // The tick count's low byte at start, which seeds the game's random numbers.
+    std::uint8_t tickLowByte = 0;
+    // The time of day at start, in seconds after midnight.
+    int startSecondOfDay = 12 * 60 * 60;
+    // Where printer bytes go besides memory.
+    std::optional<std::filesystem::path> printerFile;
+    HandoffBlock handoff{};
+    // What the launcher's adapter check finds.
+    std::uint8_t equipmentByte = 0x21;
+    bool displayMemoryAnswers = true;
+    // Programs whose start fails as if their file were missing (upper case).
+    std::set<std::string, std::less<>> missingPrograms;
+};
+
+}  // namespace darv

@@ -1,0 +1,188 @@
+#include "platform/headless/script_runner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_programs.h"
+#include "platform/headless/script_arguments.h"
+#include "platform/headless/script_command.h"
+
+namespace darv {
+
+namespace {
+
+const char* WaitAnswer(WaitResult result) {
+    switch (result) {
+        case WaitResult::Waiting:
+            return "waiting";
+        case WaitResult::Ended:
+            return "ended";
+        case WaitResult::Running:
+            return "running";
+    }
+    return "running";
+}
+
+std::string SoundLine(const PlayedSound& sound) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%g %g", sound.frequencyHz, sound.seconds);
+    return line;
+}
+
+// Carries out one command; an empty string when it succeeded, else why not.
+class Executor {
+  public:
+    Executor(HeadlessSession& session, std::ostream& out) : session_(session), out_(out) {}
+
+    bool quit = false;
+
+    std::string operator()(const script::Blank&) { return {}; }
+    std::string operator()(const script::Type& c) {
+        session_.Type(c.text);
+        return {};
+    }
+    std::string operator()(const script::Key& c) {
+        for (const std::string& key : c.keys) session_.PushKey(key);
+        return {};
+    }
+    std::string operator()(const script::Wait& c) {
+        const WaitResult result =
+            session_.Wait(c.limitSeconds.value_or(HeadlessSession::kDefaultWaitLimitSeconds));
+        out_ << WaitAnswer(result) << std::endl;
+        return {};
+    }
+    std::string operator()(const script::Run& c) {
+        session_.Run(c.seconds);
+        out_ << "ok" << std::endl;
+        return {};
+    }
+    std::string operator()(const script::Screen&) {
+        for (const std::string& row : session_.Screen()) out_ << '|' << row << "|\n";
+        out_.flush();
+        return {};
+    }
+    std::string operator()(const script::Text& c) {
+        out_ << session_.Text(c.row, c.column, c.count) << std::endl;
+        return {};
+    }
+    std::string operator()(const script::Expect& c) {
+        const std::string shown = session_.Text(c.row, c.column, static_cast<int>(c.text.size()));
+        if (shown == c.text) return {};
+        return "expected \"" + c.text + "\" at row " + std::to_string(c.row) + ", column " +
+               std::to_string(c.column) + ", the screen shows \"" + shown + "\"";
+    }
+    std::string operator()(const script::Png& c) {
+        if (!session_.Png(c.file)) return "cannot write " + c.file.string();
+        out_ << "ok" << std::endl;
+        return {};
+    }
+    std::string operator()(const script::SetStick& c) {
+        session_.SetStick(c.stick, c.horizontal, c.vertical);
+        return {};
+    }
+    std::string operator()(const script::Press& c) {
+        session_.PressButton(c.stick);
+        return {};
+    }
+    std::string operator()(const script::Sounds&) {
+        for (const PlayedSound& sound : session_.TakeNewSounds()) out_ << SoundLine(sound) << '\n';
+        out_.flush();
+        return {};
+    }
+    std::string operator()(const script::SetPrinter& c) {
+        session_.SetPrinterStatus(c.status);
+        return {};
+    }
+    std::string operator()(const script::SetDisk& c) {
+        session_.SetDiskError(c.failure);
+        return {};
+    }
+    std::string operator()(const script::Quit&) {
+        quit = true;
+        return {};
+    }
+
+  private:
+    HeadlessSession& session_;
+    std::ostream& out_;
+};
+
+void PrintScreen(const HeadlessSession& session, std::ostream& err) {
+    for (const std::string& row : session.Screen()) err << '|' << row << "|\n";
+}
+
+}  // namespace
+
+int RunScriptCommands(HeadlessSession& session, std::istream& in, std::ostream& out,
+                      std::ostream& err) {
+    Executor executor(session, out);
+    std::string line;
+    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
+        const std::string where = "darvscript: line " + std::to_string(lineNumber) + ": ";
+        const auto parsed = ParseScriptLine(line);
+        if (const auto* error = std::get_if<ScriptError>(&parsed)) {
+            err << where << error->message << std::endl;
+            return 1;
+        }
+        std::string failure;
+        try {
+            failure = std::visit(executor, std::get<ScriptCommand>(parsed));
+        } catch (const std::exception& escaped) {
+            failure = std::string("the program failed: ") + escaped.what();
+        }
+        if (!failure.empty()) {
+            err << where << failure << '\n';
+            PrintScreen(session, err);
+            err.flush();
+            return 1;
+        }
+        if (executor.quit) break;
+    }
+    return 0;
+}
+
+int RunScriptSession(const ProgramRegistry& programs, std::string_view program,
+                     HeadlessOptions options, std::istream& in, std::ostream& out,
+                     std::ostream& err) {
+    if (!programs.contains(UpperCaseName(program))) {
+        err << "darvscript: no program named " << program << std::endl;
+        return 1;
+    }
+    const bool temporaryDisk = !options.diskDir;
+    // darvscript leaves the folder behind, so that its files can be looked at.
+    options.keepTemporaryDisk = true;
+    HeadlessSession session(std::move(options), programs);
+    if (session.DiskDir().empty()) {
+        err << "darvscript: cannot make a temporary folder for the disk" << std::endl;
+        return 1;
+    }
+    if (temporaryDisk) out << "disk " << session.DiskDir().string() << std::endl;
+    session.Start(program);
+    return RunScriptCommands(session, in, out, err);
+}
+
+int RunScript(const ProgramRegistry& programs, int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    auto parsed = ParseScriptArguments(arguments);
+    if (const auto* error = std::get_if<ScriptError>(&parsed)) {
+        std::cerr << "darvscript: " << error->message << '\n' << kScriptUsage;
+        return 2;
+    }
+    auto& invocation = std::get<ScriptInvocation>(parsed);
+    if (!invocation.script) {
+        return RunScriptSession(programs, invocation.program, std::move(invocation.options),
+                                std::cin, std::cout, std::cerr);
+    }
+    std::ifstream script(*invocation.script);
+    if (!script) {
+        std::cerr << "darvscript: cannot read " << invocation.script->string() << std::endl;
+        return 2;
+    }
+    return RunScriptSession(programs, invocation.program, std::move(invocation.options), script,
+                            std::cout, std::cerr);
+}
+
+}  // namespace darv
