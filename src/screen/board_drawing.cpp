@@ -16,7 +16,9 @@ constexpr Point kBaseSeed{12, 20};         // on the base of every piece shape
 constexpr Point kBodySeed{12, 18};         // inside every outline
 constexpr Point kBishopMarkCentre{14, 14};
 
-Point Offset(Point square, Point delta) { return {square.x + delta.x, square.y + delta.y}; }
+Point Offset(Point square, Point delta) {
+    return {square.x + delta.x, square.y + delta.y};
+}
 
 }  // namespace
 
@@ -107,10 +109,8 @@ void GameScreen::DrawClockPanel(int humanColour) {
     drawing_.Run(pictures::kSideMarker);
     // The lower half stands beside the person's clock, the upper beside the
     // computer's: each shows the colour that side plays.
-    const int lowerColour =
-        humanColour > 0 ? colours_.whitePieceColour : colours_.blackPieceColour;
-    const int upperColour =
-        humanColour > 0 ? colours_.blackPieceColour : colours_.whitePieceColour;
+    const int lowerColour = humanColour > 0 ? colours_.whitePieceColour : colours_.blackPieceColour;
+    const int upperColour = humanColour > 0 ? colours_.blackPieceColour : colours_.whitePieceColour;
     display_.Fill(layout::kMarkerLowerSeed.x, layout::kMarkerLowerSeed.y, lowerColour,
                   colours_.whitePieceColour);
     display_.Fill(layout::kMarkerUpperSeed.x, layout::kMarkerUpperSeed.y, upperColour,
@@ -126,12 +126,12 @@ void GameScreen::DrawThinkingFigure(int colour) {
 
 void GameScreen::SaveLabelCorners() {
     constexpr int kLast = layout::kLabelCornerSize - 1;
-    darkLabelCorner_ = display_.GetBlock(layout::kLabelCornerX, layout::kDarkCornerY,
-                                         layout::kLabelCornerX + kLast,
-                                         layout::kDarkCornerY + kLast);
-    lightLabelCorner_ = display_.GetBlock(layout::kLabelCornerX, layout::kLightCornerY,
-                                          layout::kLabelCornerX + kLast,
-                                          layout::kLightCornerY + kLast);
+    darkLabelCorner_ =
+        display_.GetBlock(layout::kLabelCornerX, layout::kDarkCornerY,
+                          layout::kLabelCornerX + kLast, layout::kDarkCornerY + kLast);
+    lightLabelCorner_ =
+        display_.GetBlock(layout::kLabelCornerX, layout::kLightCornerY,
+                          layout::kLabelCornerX + kLast, layout::kLightCornerY + kLast);
 }
 
 void GameScreen::RestoreLabelCorners() {

@@ -48,7 +48,10 @@ ScreenColours ChooseColours(int colourDisplay) {
                 .whitePieceColour = 3,
                 .blackPieceColour = 0};
     }
-    return {.lightSquareColour = 3, .darkSquareColour = 2, .whitePieceColour = 1, .blackPieceColour = 0};
+    return {.lightSquareColour = 3,
+            .darkSquareColour = 2,
+            .whitePieceColour = 1,
+            .blackPieceColour = 0};
 }
 
 }  // namespace darv

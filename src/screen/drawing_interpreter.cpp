@@ -15,7 +15,9 @@ public:
     explicit Cursor(std::string_view text) : text_(text) {}
 
     bool AtEnd() const { return position_ >= text_.size(); }
-    char Next() { return static_cast<char>(std::toupper(static_cast<unsigned char>(text_[position_++]))); }
+    char Next() {
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(text_[position_++])));
+    }
 
     void SkipBlanks() {
         while (!AtEnd() && text_[position_] == ' ') ++position_;
@@ -53,21 +55,32 @@ private:
 // Where a relative movement command takes the pen; nullopt for other letters.
 std::optional<Point> Step(char command, Point from, int n) {
     switch (command) {
-        case 'U': return Point{from.x, from.y - n};
-        case 'D': return Point{from.x, from.y + n};
-        case 'L': return Point{from.x - n, from.y};
-        case 'R': return Point{from.x + n, from.y};
-        case 'E': return Point{from.x + n, from.y - n};
-        case 'F': return Point{from.x + n, from.y + n};
-        case 'G': return Point{from.x - n, from.y + n};
-        case 'H': return Point{from.x - n, from.y - n};
-        default: return {};
+        case 'U':
+            return Point{from.x, from.y - n};
+        case 'D':
+            return Point{from.x, from.y + n};
+        case 'L':
+            return Point{from.x - n, from.y};
+        case 'R':
+            return Point{from.x + n, from.y};
+        case 'E':
+            return Point{from.x + n, from.y - n};
+        case 'F':
+            return Point{from.x + n, from.y + n};
+        case 'G':
+            return Point{from.x - n, from.y + n};
+        case 'H':
+            return Point{from.x - n, from.y - n};
+        default:
+            return {};
     }
 }
 
 }  // namespace
 
-void DrawingInterpreter::Run(std::string_view commands) { RunNested(commands, 0); }
+void DrawingInterpreter::Run(std::string_view commands) {
+    RunNested(commands, 0);
+}
 
 void DrawingInterpreter::StoreString(std::string name, std::string text) {
     storedStrings_[std::move(name)] = std::move(text);
@@ -83,9 +96,15 @@ void DrawingInterpreter::RunNested(std::string_view commands, int depth) {
         const Point from = display_.Pen();
         std::optional<Point> to;
         switch (command) {
-            case 'B': moveOnly = true; continue;
-            case 'N': returnAfter = true; continue;
-            case 'C': colour_ = cursor.Number().value_or(colour_); continue;
+            case 'B':
+                moveOnly = true;
+                continue;
+            case 'N':
+                returnAfter = true;
+                continue;
+            case 'C':
+                colour_ = cursor.Number().value_or(colour_);
+                continue;
             case 'X': {
                 const auto stored = storedStrings_.find(cursor.Name());
                 if (stored != storedStrings_.end() && depth < kMaxNesting) {

@@ -8,8 +8,7 @@ constexpr int kPauseLoopCount = 4000;
 }  // namespace
 
 GameScreen::GameScreen(Adapter& display, Clock& clock, Speaker& speaker, Memory& memory,
-                       const ScreenProfile& profile, int colourDisplay,
-                       std::uint8_t horizontalSync)
+                       const ScreenProfile& profile, int colourDisplay, std::uint8_t horizontalSync)
     : display_(display),
       clock_(clock),
       speaker_(speaker),
@@ -25,12 +24,16 @@ GameScreen::GameScreen(Platform& platform, const ScreenProfile& profile, int col
     : GameScreen(platform.display, platform.clock, platform.speaker, platform.memory, profile,
                  colourDisplay, horizontalSync) {}
 
-void GameScreen::ResetDisplay() { darv::ResetDisplay(display_, memory_); }
+void GameScreen::ResetDisplay() {
+    darv::ResetDisplay(display_, memory_);
+}
 
 void GameScreen::SetHorizontalSync() {
     darv::SetHorizontalSync(display_, horizontalSync_, profile_.syncPolicy);
 }
 
-void GameScreen::Pause() { clock_.Pause(kPauseLoopCount); }
+void GameScreen::Pause() {
+    clock_.Pause(kPauseLoopCount);
+}
 
 }  // namespace darv

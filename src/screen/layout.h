@@ -76,6 +76,8 @@ constexpr Point SquarePosition(int row, int file) {
 
 // A square is dark when file + row is even: the bottom-left square is always
 // dark, whichever colour the person plays.
-constexpr bool IsDarkSquare(int row, int file) { return (row + file) % 2 == 0; }
+constexpr bool IsDarkSquare(int row, int file) {
+    return (row + file) % 2 == 0;
+}
 
 }  // namespace darv

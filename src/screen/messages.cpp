@@ -36,12 +36,10 @@ void GameScreen::ClearLegendLine() {
 void GameScreen::ShowLegendPage() {
     if (coordinatesShown == 1) return;
     if (legendPage == 1) {
-        display_.PrintAt(layout::kLegendRow, layout::kLegendColumn,
-                         profile_.legends.secondPage);
+        display_.PrintAt(layout::kLegendRow, layout::kLegendColumn, profile_.legends.secondPage);
         legendPage = -1;
     } else {
-        display_.PrintAt(layout::kLegendRow, layout::kLegendColumn,
-                         profile_.legends.firstPage);
+        display_.PrintAt(layout::kLegendRow, layout::kLegendColumn, profile_.legends.firstPage);
         legendPage = 1;
     }
 }
@@ -59,9 +57,9 @@ void GameScreen::ShowEndKeys() {
 }
 
 void GameScreen::ShowLevelQuestion(int level) {
-    display_.PrintAt(layout::kLegendRow, layout::kLegendColumn,
-                     std::string(texts::kLevelIs) + NumberText(level) +
-                         std::string(texts::kPressEnter));
+    display_.PrintAt(
+        layout::kLegendRow, layout::kLegendColumn,
+        std::string(texts::kLevelIs) + NumberText(level) + std::string(texts::kPressEnter));
 }
 
 void GameScreen::ShowLevelChoice() {
@@ -91,9 +89,15 @@ void GameScreen::ToggleCoordinates() {
 void GameScreen::ShowSwitchState(Switch which, bool on) {
     std::string_view text;
     switch (which) {
-        case Switch::Sound: text = on ? texts::kSoundOn : texts::kSoundOff; break;
-        case Switch::SelfPlay: text = on ? texts::kSelfPlayOn : texts::kSelfPlayOff; break;
-        case Switch::Printer: text = on ? texts::kPrinterOn : texts::kPrinterOff; break;
+        case Switch::Sound:
+            text = on ? texts::kSoundOn : texts::kSoundOff;
+            break;
+        case Switch::SelfPlay:
+            text = on ? texts::kSelfPlayOn : texts::kSelfPlayOff;
+            break;
+        case Switch::Printer:
+            text = on ? texts::kPrinterOn : texts::kPrinterOff;
+            break;
     }
     display_.PrintAt(layout::kSwitchStateRow, layout::kPanelColumn, text);
 }

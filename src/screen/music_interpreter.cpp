@@ -23,7 +23,8 @@ public:
         return static_cast<char>(std::toupper(static_cast<unsigned char>(text_[position_++])));
     }
     bool Accept(char c) {
-        if (AtEnd() || std::toupper(static_cast<unsigned char>(text_[position_])) != c) return false;
+        if (AtEnd() || std::toupper(static_cast<unsigned char>(text_[position_])) != c)
+            return false;
         ++position_;
         return true;
     }
@@ -63,9 +64,15 @@ void MusicInterpreter::Play(std::string_view commands) {
     while (!cursor.AtEnd()) {
         const char command = cursor.Next();
         switch (command) {
-            case 'T': tempo_ = PositiveOr(cursor.Number(), tempo_); break;
-            case 'O': octave_ = cursor.Number().value_or(octave_); break;
-            case 'L': defaultLength_ = PositiveOr(cursor.Number(), defaultLength_); break;
+            case 'T':
+                tempo_ = PositiveOr(cursor.Number(), tempo_);
+                break;
+            case 'O':
+                octave_ = cursor.Number().value_or(octave_);
+                break;
+            case 'L':
+                defaultLength_ = PositiveOr(cursor.Number(), defaultLength_);
+                break;
             case 'M':
                 if (cursor.Accept('B')) background_ = true;
                 if (cursor.Accept('F')) background_ = false;
@@ -75,13 +82,21 @@ void MusicInterpreter::Play(std::string_view commands) {
                 Sound(0.0, length, cursor.Dots());
                 break;
             }
-            case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': {
-                const double frequencyHz = NoteFrequencyHz(octave_, kSemitoneOfLetter[command - 'A']);
+            case 'A':
+            case 'B':
+            case 'C':
+            case 'D':
+            case 'E':
+            case 'F':
+            case 'G': {
+                const double frequencyHz =
+                    NoteFrequencyHz(octave_, kSemitoneOfLetter[command - 'A']);
                 const int length = PositiveOr(cursor.Number(), defaultLength_);
                 Sound(frequencyHz, length, cursor.Dots());
                 break;
             }
-            default: break;  // blanks, ';' and anything unknown
+            default:
+                break;  // blanks, ';' and anything unknown
         }
     }
 }

@@ -49,13 +49,20 @@ inline constexpr std::string_view thinkingFigure =
 // The outline of a piece by the magnitude of its code; empty for any other.
 constexpr std::string_view PieceOutline(int magnitude) {
     switch (magnitude) {
-        case piece::kPawn: return kPawn;
-        case piece::kKnight: return kKnight;
-        case piece::kBishop: return kBishop;
-        case piece::kRook: return kRook;
-        case piece::kQueen: return kQueen;
-        case piece::kKing: return kKing;
-        default: return {};
+        case piece::kPawn:
+            return kPawn;
+        case piece::kKnight:
+            return kKnight;
+        case piece::kBishop:
+            return kBishop;
+        case piece::kRook:
+            return kRook;
+        case piece::kQueen:
+            return kQueen;
+        case piece::kKing:
+            return kKing;
+        default:
+            return {};
     }
 }
 

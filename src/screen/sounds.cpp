@@ -1,5 +1,5 @@
-#include "screen/game_screen.h"
 #include "screen/sounds.h"
+#include "screen/game_screen.h"
 
 namespace darv {
 
@@ -36,7 +36,8 @@ void GameScreen::PlayPromotionTone() {
 }
 
 void GameScreen::PlayRefusalTone() {
-    if (soundOn == 1) PlayTone(sounds::kRefusalTone.frequencyHz, sounds::kRefusalTone.durationTicks);
+    if (soundOn == 1)
+        PlayTone(sounds::kRefusalTone.frequencyHz, sounds::kRefusalTone.durationTicks);
 }
 
 void GameScreen::PlayWarningTone() {

@@ -31,9 +31,8 @@ TEST_F(MusicInterpreterTest, NoteLengthsFollowTempoLengthAndDots) {
     };
     // At tempo 120 a whole note lasts 2 seconds.
     const Case cases[] = {
-        {"C", 0.5},        {"C8", 0.25},        {"C16.", 0.1875},    {"C..", 0.5 * 9 / 4},
-        {"L32C", 1.0 / 16}, {"T45C4", 60.0 / 45}, {"T140C8", 60.0 / 140 / 2},
-        {"P30", 2.0 / 30},
+        {"C", 0.5},         {"C8", 0.25},         {"C16.", 0.1875},           {"C..", 0.5 * 9 / 4},
+        {"L32C", 1.0 / 16}, {"T45C4", 60.0 / 45}, {"T140C8", 60.0 / 140 / 2}, {"P30", 2.0 / 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tune);
