@@ -1,0 +1,68 @@
+#include "rules/repetition.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace darv {
+namespace {
+
+constexpr Move kKnightOut{7, 1, 6, 3};
+constexpr Move kKnightBack{6, 3, 7, 1};
+constexpr Move kOtherOut{2, 8, 3, 6};
+constexpr Move kOtherBack{3, 6, 2, 8};
+
+TEST(Repetition, MoveStringIsBlankDigitFourTimes) {
+    EXPECT_EQ(MoveString(Move{5, 2, 5, 4}), " 5 2 5 4");
+}
+
+struct Step {
+    Mover mover;
+    Move move;
+    bool draw;
+};
+
+void Play(const std::vector<Step>& steps) {
+    GameState state;
+    int index = 0;
+    for (const Step& step : steps) {
+        EXPECT_EQ(CheckRepetition(state, step.mover, step.move), step.draw) << "step " << index;
+        ++index;
+    }
+}
+
+constexpr Mover H = Mover::Human;
+constexpr Mover C = Mover::Computer;
+
+TEST(Repetition, DrawAfterTheComputersThirdShuttleMove) {
+    Play({{H, kKnightOut, false}, {C, kOtherOut, false}, {H, kKnightBack, false},
+          {C, kOtherBack, false}, {H, kKnightOut, false}, {C, kOtherOut, true}});
+}
+
+TEST(Repetition, DrawAfterThePersonsMoveWhenTheComputerCompletedFirst) {
+    Play({{C, kOtherOut, false}, {H, kKnightOut, false}, {C, kOtherBack, false},
+          {H, kKnightBack, false}, {C, kOtherOut, false}, {H, kKnightOut, true}});
+}
+
+TEST(Repetition, AOneSidedShuttleNeverDraws) {
+    Play({{H, kKnightOut, false}, {C, {5, 7, 5, 6}, false}, {H, kKnightBack, false},
+          {C, {4, 7, 4, 6}, false}, {H, kKnightOut, false}, {C, {3, 7, 3, 6}, false},
+          {H, kKnightBack, false}, {C, {2, 7, 2, 6}, false}, {H, kKnightOut, false}});
+}
+
+TEST(Repetition, AnInterruptionClearsTheFlag) {
+    GameState state;
+    for (const Move& move : {kKnightOut, kKnightBack, kKnightOut}) {
+        CheckRepetition(state, H, move);
+    }
+    EXPECT_EQ(state.humanShuttles, 1);
+    CheckRepetition(state, H, Move{5, 2, 5, 3});
+    EXPECT_EQ(state.humanShuttles, 0);
+    for (const Move& move : {kOtherOut, kOtherBack, kOtherOut}) {
+        EXPECT_FALSE(CheckRepetition(state, C, move));
+    }
+    EXPECT_EQ(state.computerShuttles, 1);
+}
+
+}  // namespace
+}  // namespace darv

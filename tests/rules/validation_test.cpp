@@ -1,0 +1,225 @@
+#include "rules/validation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "rules/diagram.h"
+
+namespace darv {
+namespace {
+
+using testing::BoardFromDiagram;
+
+constexpr const char* kCastlingReady =
+    "....k..."
+    "........"
+    "........"
+    "........"
+    "........"
+    "........"
+    "PPPPPPPP"
+    "R...K..R";
+
+struct ValidationCase {
+    std::string name;
+    const char* diagram;
+    HumanMoveRules rules;
+    Move move;
+    bool accepted;
+    RefusalReason reason;
+    MoveKind kind;
+
+    friend void PrintTo(const ValidationCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Validation : public ::testing::TestWithParam<ValidationCase> {};
+
+TEST_P(Validation, GivesTheVerdictAndKeepsTheBoardOnRefusal) {
+    const ValidationCase& c = GetParam();
+    const Board before = BoardFromDiagram(c.diagram);
+    Board board = before;
+    const MoveVerdict verdict = CheckHumanMove(board, c.rules, c.move);
+    EXPECT_EQ(verdict.accepted, c.accepted);
+    if (c.accepted) {
+        EXPECT_EQ(verdict.kind, c.kind);
+    } else {
+        EXPECT_EQ(verdict.reason, c.reason);
+        EXPECT_EQ(board, before);
+    }
+}
+
+const HumanMoveRules kFresh{};
+const HumanMoveRules kKingMoved{true, false, false, 0};
+const HumanMoveRules kRook8Moved{false, false, true, 0};
+const HumanMoveRules kEnPassantOnFile4{false, false, false, 4};
+
+// clang-format off
+const ValidationCase kValidationCases[] = {
+    {"OrdinaryMove", kCastlingReady, kFresh, {5, 2, 5, 4}, true, {}, MoveKind::Normal},
+    {"NoGeneratorReachesTarget", kCastlingReady, kFresh, {5, 2, 5, 5}, false,
+     RefusalReason::Illegal, {}},
+    {"CastleKingSide", kCastlingReady, kFresh, {5, 1, 7, 1}, true, {}, MoveKind::Castling},
+    {"CastleQueenSide", kCastlingReady, kFresh, {5, 1, 3, 1}, true, {}, MoveKind::Castling},
+    {"CastleAfterKingMoved", kCastlingReady, kKingMoved, {5, 1, 7, 1}, false,
+     RefusalReason::CastlingPieceMoved, {}},
+    {"CastleWithMovedRook", kCastlingReady, kRook8Moved, {5, 1, 7, 1}, false,
+     RefusalReason::CastlingPieceMoved, {}},
+    {"OtherRookMovedDoesNotMatter", kCastlingReady, kRook8Moved, {5, 1, 3, 1}, true, {},
+     MoveKind::Castling},
+    {"CastleBlockedIsPlainRefusalEvenWithKingMoved",
+     "....k..." "........" "........" "........" "........" "........" "PPPPPPPP" "RN..K..R",
+     kKingMoved, {5, 1, 3, 1}, false, RefusalReason::Illegal, {}},
+    {"CastleWithoutRookIsPlainRefusal",
+     "....k..." "........" "........" "........" "........" "........" "PPPPPPPP" "R...K..."
+     , kFresh, {5, 1, 7, 1}, false, RefusalReason::Illegal, {}},
+    {"CastleOutOfCheck",
+     "....k..." "........" "........" "........" "....r..." "........" "PPPP.PPP" "R...K..R",
+     kFresh, {5, 1, 3, 1}, false, RefusalReason::CastlingThroughCheck, {}},
+    {"CastleThroughAttackedFileFour",
+     "....k..." "........" "........" "........" "...r...." "........" "PPP.PPPP" "R...K..R",
+     kFresh, {5, 1, 3, 1}, false, RefusalReason::CastlingThroughCheck, {}},
+    {"CastleIntoAttackedFileThree",
+     "....k..." "........" "........" "........" "..r....." "........" "PP.PPPPP" "R...K..R",
+     kFresh, {5, 1, 3, 1}, false, RefusalReason::CastlingThroughCheck, {}},
+    {"OnlyFileTwoAttackedAllowsQueenSide",
+     "....k..." "........" "........" "........" ".r......" "........" "P.PPPPPP" "R...K..R",
+     kFresh, {5, 1, 3, 1}, true, {}, MoveKind::Castling},
+    {"BlackKingSideFromFileFour",
+     "...k...." "........" "........" "........" "........" "........" "PPPPPPPP" "R..K...R",
+     kFresh, {4, 1, 2, 1}, true, {}, MoveKind::Castling},
+    {"BlackQueenSideFromFileFour",
+     "...k...." "........" "........" "........" "........" "........" "PPPPPPPP" "R..K...R",
+     kFresh, {4, 1, 6, 1}, true, {}, MoveKind::Castling},
+    {"TwoFilesButNoCase",
+     "...k...." "........" "........" "........" "........" "........" "PPPPPPPP" "R.K....R",
+     kFresh, {3, 1, 5, 1}, false, RefusalReason::Illegal, {}},
+    {"KingTwoRowsUpIsNoCastling",
+     "....k..." "........" "........" "........" "........" "........" "PPPP.P.P" "R...K..R",
+     kFresh, {5, 1, 7, 3}, false, RefusalReason::Illegal, {}},
+    {"PinnedPieceLeavesKingInCheck",
+     "....k..." "....r..." "........" "........" "........" "........" "....B..." "....K...",
+     kFresh, {5, 2, 4, 3}, false, RefusalReason::KingLeftInCheck, {}},
+    {"AlreadyInCheckAndStillInCheck",
+     "....k..." "....r..." "........" "........" "........" "........" "........" "P...K...",
+     kFresh, {1, 1, 1, 2}, false, RefusalReason::KingLeftInCheck, {}},
+    {"KingStepsIntoAttack",
+     "....k..." "...r...." "........" "........" "........" "........" "........" "....K...",
+     kFresh, {5, 1, 4, 1}, false, RefusalReason::KingLeftInCheck, {}},
+    {"EnPassantRightAfterTheDoubleStep",
+     "....k..." "........" "........" "...pP..." "........" "........" "........" "....K...",
+     kEnPassantOnFile4, {5, 5, 4, 6}, true, {}, MoveKind::EnPassant},
+    {"EnPassantNotOffered",
+     "....k..." "........" "........" "...pP..." "........" "........" "........" "....K...",
+     kFresh, {5, 5, 4, 6}, false, RefusalReason::Illegal, {}},
+    {"EnPassantOnTheWrongFile",
+     "....k..." "........" "........" "...pPp.." "........" "........" "........" "....K...",
+     kEnPassantOnFile4, {5, 5, 6, 6}, false, RefusalReason::Illegal, {}},
+    {"EnPassantIsTheOnlyEscapeFromThePawnCheck",
+     "........" "........" "........" "...pP..." "....K..." "........" "........" "k......."
+     , kEnPassantOnFile4, {5, 5, 4, 6}, true, {}, MoveKind::EnPassant},
+    {"EnPassantExposingTheKingAlongTheRow",
+     "....k..." "........" "........" "K..pP..r" "........" "........" "........" "........",
+     kEnPassantOnFile4, {5, 5, 4, 6}, false, RefusalReason::KingLeftInCheck, {}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Rules, Validation, ::testing::ValuesIn(kValidationCases),
+                         [](const auto& param) { return param.param.name; });
+
+TEST(Validation, CastlingWritesKingAndRookAndSetsNoRights) {
+    Board board = BoardFromDiagram(kCastlingReady);
+    GameState state;
+    const MoveVerdict verdict = ValidateHumanMove(board, state, Move{5, 1, 3, 1});
+    ASSERT_TRUE(verdict.accepted);
+    EXPECT_EQ(board.At(1, 1), 1);
+    EXPECT_EQ(board.At(1, 2), 1);
+    EXPECT_EQ(board.At(1, 3), 20);
+    EXPECT_EQ(board.At(1, 4), 7);
+    EXPECT_EQ(board.At(1, 5), 1);
+    EXPECT_EQ(state.humanKingMoved + state.humanRookFile1Moved + state.humanRookFile8Moved, 0);
+    EXPECT_EQ(state.moveFound, 0) << "only the pattern test sets it";
+}
+
+TEST(Validation, RightsFollowTheSquaresNotThePieces) {
+    struct RightsCase {
+        Move move;
+        int kingMoved, rook1Moved, rook8Moved;
+    };
+    const char* diagram =
+        "....k..."
+        "........"
+        "........"
+        "........"
+        "........"
+        "........"
+        "PPPPPPPP"
+        "N...K..R";
+    for (const RightsCase& c : {RightsCase{{5, 1, 6, 1}, 1, 0, 0},
+                                RightsCase{{1, 1, 2, 3}, 0, 1, 0},  // a knight from the corner
+                                RightsCase{{8, 1, 7, 1}, 0, 0, 1},
+                                RightsCase{{1, 2, 1, 3}, 0, 0, 0}}) {
+        Board board = BoardFromDiagram(diagram);
+        GameState state;
+        ASSERT_TRUE(ValidateHumanMove(board, state, c.move).accepted);
+        EXPECT_EQ(state.humanKingMoved, c.kingMoved);
+        EXPECT_EQ(state.humanRookFile1Moved, c.rook1Moved);
+        EXPECT_EQ(state.humanRookFile8Moved, c.rook8Moved);
+        EXPECT_EQ(state.moveFound, 1);
+    }
+}
+
+TEST(Validation, EnPassantLeavesThePawnForTheAcceptanceSequence) {
+    Board board = BoardFromDiagram(
+        "....k..."
+        "........"
+        "........"
+        "...pP..."
+        "........"
+        "........"
+        "........"
+        "....K...");
+    GameState state;
+    state.enPassantFile = 4;
+    const MoveVerdict verdict = ValidateHumanMove(board, state, Move{5, 5, 4, 6});
+    ASSERT_TRUE(verdict.accepted);
+    EXPECT_EQ(state.enPassantCapture, 1);
+    EXPECT_EQ(board.At(6, 4), 2);
+    EXPECT_EQ(board.At(5, 4), -2) << "removed only at step 6";
+    RemoveEnPassantPawn(board, verdict);
+    EXPECT_EQ(board.At(5, 4), 1);
+}
+
+TEST(Validation, PromotionIsPendingAndDoubleStepIsRemembered) {
+    Board board = BoardFromDiagram(
+        "....k..."
+        "P......."
+        "........"
+        "........"
+        "........"
+        "........"
+        ".....P.."
+        "....K...");
+    GameState state;
+    const MoveVerdict promotion = ValidateHumanMove(board, state, Move{1, 7, 1, 8});
+    ASSERT_TRUE(promotion.accepted);
+    EXPECT_TRUE(promotion.promotionPending);
+    EXPECT_EQ(board.At(8, 1), 2) << "the pawn waits for the prompt";
+    EXPECT_EQ(state.humanDoubleStepFile, 0);
+
+    ASSERT_TRUE(ValidateHumanMove(board, state, Move{6, 2, 6, 4}).accepted);
+    EXPECT_EQ(state.humanDoubleStepFile, 6);
+}
+
+TEST(Validation, RefusalClearsMoveFoundAndKeepsRights) {
+    Board board = BoardFromDiagram(kCastlingReady);
+    GameState state;
+    state.moveFound = 99;
+    EXPECT_FALSE(ValidateHumanMove(board, state, Move{5, 1, 5, 3}).accepted);
+    EXPECT_EQ(state.moveFound, 0);
+    EXPECT_EQ(state.humanKingMoved, 0);
+    EXPECT_EQ(board, BoardFromDiagram(kCastlingReady));
+}
+
+}  // namespace
+}  // namespace darv
