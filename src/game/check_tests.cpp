@@ -1,0 +1,29 @@
+#include "game/check_tests.h"
+
+#include "game/end_of_game.h"
+#include "rules/check.h"
+
+namespace darv {
+
+namespace {
+
+bool EndsInMate(Darv1Game& game, MateVerdict verdict) {
+    if (verdict == MateVerdict::Mated) {
+        game.endMessage = end_messages::kMate;
+        return true;
+    }
+    game.screen.AnnounceCheck();
+    return false;
+}
+
+}  // namespace
+
+bool TestMateOrAnnounceCheck(Darv1Game& game) {
+    return EndsInMate(game, DecideComputerMate(game.board, game.state));
+}
+
+bool TestHumanMateOrAnnounceCheck(Darv1Game& game) {
+    return EndsInMate(game, DecideHumanMate(game.board, game.state));
+}
+
+}  // namespace darv

@@ -1,0 +1,25 @@
+#include "game/darv1_search_hooks.h"
+
+#include "game/darv1_game.h"
+#include "input/function_keys.h"
+
+namespace darv {
+
+SearchPoll Darv1SearchHooks::PollKey() {
+    KeyReader& keyReader = game_.keys;
+    if (keyReader.Poll().empty()) return SearchPoll::Nothing;
+    if (!game_.state.selfPlay) {
+        return keyReader.FirstCode() == keys::kEscape ? SearchPoll::TakeBack : SearchPoll::Nothing;
+    }
+    if (!keyReader.IsExtended()) return SearchPoll::Nothing;
+    DispatchFunctionKey(keyReader, game_.commands.SelfPlayTable());
+    return SearchPoll::SkipEarlyStop;
+}
+
+void Darv1SearchHooks::TickMoveClock() {
+    if (++ticksSinceClockLook_ < kTicksBetweenClockLooks) return;
+    ticksSinceClockLook_ = 0;
+    game_.clock.TickMoveClock();
+}
+
+}  // namespace darv

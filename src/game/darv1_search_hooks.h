@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "opponent/search.h"
+
+namespace darv {
+
+struct Darv1Game;
+
+// The computer's search looks at the keyboard after every square of its scan
+// and keeps the move clock running while it thinks.
+class Darv1SearchHooks final : public SearchHooks {
+public:
+    explicit Darv1SearchHooks(Darv1Game& game) : game_(game) {}
+
+    // Self-play off: Escape takes the person's move back, every other key is
+    // swallowed. Self-play on: a function key runs the self-play table,
+    // everything else (Escape included) is swallowed.
+    SearchPoll PollKey() override;
+    // Runs for every person's piece of every candidate position; only one
+    // call in kTicksBetweenClockLooks reads the clock, so the search stays fast.
+    void TickMoveClock() override;
+
+    static constexpr std::uint32_t kTicksBetweenClockLooks = 64;
+
+private:
+    Darv1Game& game_;
+    std::uint32_t ticksSinceClockLook_ = 0;
+};
+
+}  // namespace darv

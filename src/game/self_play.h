@@ -1,0 +1,23 @@
+#pragma once
+
+#include "rules/board.h"
+#include "rules/game_state.h"
+
+namespace darv {
+
+// The engine always moves the negative pieces; in self-play the board is
+// turned around before every move of the person's side and back after it.
+// Besides the position this carries the one piece of move state that belongs
+// to a side: the file of the pawn that has just stepped two rows, which is
+// the en passant chance of the side that moves next.
+void TurnBoardForOtherSide(Board& board, ShownBoard& shown, GameState& state);
+
+// A move's coordinates on the turned board (each becomes 9 minus itself).
+Move Mirrored(const Move& move);
+SquareIndex Mirrored(SquareIndex square);
+
+// The person's pawn on the square becomes a queen in both boards; returns
+// whether the queen gives check from there.
+bool PromoteHumanPawn(Board& board, ShownBoard& shown, GameState& state, SquareIndex square);
+
+}  // namespace darv
