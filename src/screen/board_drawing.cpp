@@ -1,3 +1,4 @@
+#include <cassert>
 #include <cstdlib>
 #include <string>
 
@@ -71,6 +72,7 @@ void GameScreen::ClearSquare(Point square) {
 }
 
 void GameScreen::DrawSquare(const Board& board, int row, int file, int humanColour) {
+    assert(IsPlayingSquare(row, file));
     const PieceCode code = board.At(row, file);
     const int pieceColour = PieceColour(code, humanColour);
     const Point square = SquarePosition(row, file);
