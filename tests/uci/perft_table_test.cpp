@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "tools/darvuci/perft_divide.h"
+
+namespace darv {
+namespace {
+
+struct PerftCase {
+    const char* name;
+    const char* fen;
+    int depth;
+    std::uint64_t nodes;
+};
+
+// The published counts of the usual perft table; each promotion counts as four moves.
+const PerftCase kPerftCases[] = {
+    {"Start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 3, 8902},
+    {"Start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 4, 197281},
+    {"Start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 5, 4865609},
+    {"Kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 1, 48},
+    {"Kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 2, 2039},
+    {"Kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 3, 97862},
+    {"Kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 4,
+     4085603},
+    {"Position3", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 4, 43238},
+    {"Position3", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 5, 674624},
+    {"Position4", "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", 3, 9467},
+    {"Position4", "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", 4, 422333},
+    {"Position4Mirrored", "r2q1rk1/pP1p2pp/Q4n2/bbp1p3/Np6/1B3NBn/pPPP1PPP/R3K2R b KQ - 0 1", 4,
+     422333},
+    {"Position5", "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8", 1, 44},
+    {"Position5", "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8", 3, 62379},
+    {"Position5", "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8", 4, 2103487},
+    {"Position6", "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10", 3,
+     89890},
+    {"Position6", "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10", 4,
+     3894594},
+};
+
+class PerftTable : public ::testing::TestWithParam<PerftCase> {};
+
+TEST_P(PerftTable, MatchesPublishedCount) {
+    const PerftCase& c = GetParam();
+    const std::uint64_t budget = DARV_UCI_PERFT_NODE_BUDGET;
+    if (budget != 0 && c.nodes > budget) {
+        GTEST_SKIP() << "too deep for this build; bench_uci checks it at full speed";
+    }
+    const auto position = ParseFenPosition(c.fen);
+    ASSERT_TRUE(std::holds_alternative<UciPosition>(position));
+    const PerftReport report = PerftDivide(std::get<UciPosition>(position), c.depth);
+    EXPECT_EQ(report.total, c.nodes);
+
+    std::uint64_t sum = 0;
+    for (const PerftLine& line : report.lines) sum += line.nodes;
+    EXPECT_EQ(sum, report.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Published, PerftTable, ::testing::ValuesIn(kPerftCases),
+                         [](const ::testing::TestParamInfo<PerftCase>& param) {
+                             return std::string(param.param.name) + "Depth" +
+                                    std::to_string(param.param.depth);
+                         });
+
+TEST(PerftDivide, ListsEachMoveWithItsSubtreeSorted) {
+    const PerftReport report = PerftDivide(StartPosition(), 2);
+    ASSERT_EQ(report.lines.size(), 20u);
+    EXPECT_EQ(report.lines.front().move, "a2a3");
+    EXPECT_EQ(report.lines.front().nodes, 20u);
+    EXPECT_EQ(report.lines.back().move, "h2h4");
+    EXPECT_EQ(report.total, 400u);
+}
+
+TEST(PerftDivide, PromotionsAreFourMovesWithTheirLetters) {
+    const auto position = ParseFenPosition("8/P6k/8/8/8/8/8/K7 w - - 0 1");
+    ASSERT_TRUE(std::holds_alternative<UciPosition>(position));
+    const PerftReport report = PerftDivide(std::get<UciPosition>(position), 1);
+    std::string moves;
+    for (const PerftLine& line : report.lines) moves += line.move + ' ';
+    EXPECT_EQ(moves, "a1a2 a1b1 a1b2 a7a8b a7a8n a7a8q a7a8r ");
+}
+
+TEST(PerftDivide, DepthZeroCountsThePositionItself) {
+    const PerftReport report = PerftDivide(StartPosition(), 0);
+    EXPECT_TRUE(report.lines.empty());
+    EXPECT_EQ(report.total, 1u);
+}
+
+}  // namespace
+}  // namespace darv

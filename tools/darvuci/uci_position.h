@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "rules/fen.h"
+#include "rules/legal_moves.h"
+#include "tools/darvuci/uci_move.h"
+
+namespace darv {
+
+// A chess position as the interface sees it: the board turned so that the side to move is the
+// person (positive pieces, row 1 at the bottom), each side's rights seen from its own row 1, and
+// the two move counters of the FEN text.
+struct UciPosition {
+    FenPosition fen;
+    int halfmoveClock = 0;
+    int fullmoveNumber = 1;
+};
+
+struct UciError {
+    std::string message;
+};
+
+// Whether Black's pieces stand at the bottom of the board, so squares are turned.
+inline bool BoardIsTurned(const UciPosition& position) { return !position.fen.whiteToMove; }
+
+UciPosition StartPosition();
+
+// Reads a FEN text of four to six fields. Refuses positions the rules cannot play: a side
+// without exactly one king, a pawn on a back rank, the side not to move in check. A castling
+// right whose king or rook is not at home, and an en passant square without the pawn that has
+// just stepped past it, are dropped.
+std::variant<UciPosition, UciError> ParseFenPosition(std::string_view fen);
+
+std::string ToFen(const UciPosition& position);
+
+// The person's legal moves of the position in long algebraic notation.
+UciMove UciMoveOf(const UciPosition& position, const HumanMove& move);
+
+// Makes a listed legal move: the rights and counters follow, and the board is turned so that
+// the other side becomes the person.
+void PlayHumanMove(UciPosition& position, const HumanMove& move);
+
+// Makes a move given in long algebraic notation if the side to move may make it; a promotion
+// without its letter becomes a queen. On refusal the position is left as it was.
+std::optional<UciError> PlayUciMove(UciPosition& position, std::string_view text);
+
+}  // namespace darv
