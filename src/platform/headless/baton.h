@@ -23,7 +23,7 @@ struct HeadlessShutdown {};
 // the same thing every time. The hand-over through the mutex also makes
 // everything one side wrote visible to the other.
 class Baton {
-  public:
+public:
     // Driver side: lets the program run until it hands back, and says why.
     HandBack Resume();
     // Driver side: wakes the program's thread, which throws HeadlessShutdown
@@ -38,7 +38,7 @@ class Baton {
     // Program side, last call of the thread: control goes back for good.
     void Finish();
 
-  private:
+private:
     enum class Turn { Driver, Program };
     void WaitForProgramTurn(std::unique_lock<std::mutex>& lock);
 

@@ -8,7 +8,7 @@ namespace darv {
 
 // The program's view of the virtual clock: sleeping lets virtual time pass.
 class HeadlessClock final : public Clock {
-  public:
+public:
     HeadlessClock(VirtualClock& clock, Pacer& pacer) : clock_(clock), pacer_(pacer) {}
 
     std::string TimeOfDay() override { return clock_.TimeOfDay(); }
@@ -16,7 +16,7 @@ class HeadlessClock final : public Clock {
     double SteadySeconds() override { return clock_.ElapsedSeconds(); }
     void Sleep(double seconds) override { pacer_.PassTime(ToMicros(seconds)); }
 
-  private:
+private:
     VirtualClock& clock_;
     Pacer& pacer_;
 };

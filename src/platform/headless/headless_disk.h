@@ -8,7 +8,7 @@ namespace darv {
 // diskette, a write-protected or full disk still lists and reads; a drive
 // that is not ready or has bad media fails everything.
 class HeadlessDisk final : public Disk {
-  public:
+public:
     explicit HeadlessDisk(Disk& inner) : inner_(inner) {}
 
     DiskResult<std::vector<std::string>> List(std::string_view pattern) override;
@@ -18,7 +18,7 @@ class HeadlessDisk final : public Disk {
     // DiskError::None for no failure.
     void SetFailure(DiskError failure) { failure_ = failure; }
 
-  private:
+private:
     bool FailsEverything() const;
 
     Disk& inner_;

@@ -10,7 +10,7 @@ namespace darv {
 // Two sticks whose readings the driver sets; a stick never set is absent
 // and reads 0 on both axes.
 class HeadlessJoystick final : public Joystick {
-  public:
+public:
     StickReading Read(Stick stick) override;
     void SetButtonLatching(bool on) override;
     bool ButtonPressed(Stick stick) override;
@@ -19,7 +19,7 @@ class HeadlessJoystick final : public Joystick {
     // A press and release of the button: remembered only while latching is on.
     void Press(Stick stick);
 
-  private:
+private:
     static int Index(Stick stick) { return static_cast<int>(stick); }
 
     std::array<std::optional<StickReading>, 2> readings_{};

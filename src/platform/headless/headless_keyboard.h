@@ -10,7 +10,7 @@ namespace darv {
 
 // Keys queued by the driver, taken one by one by the program's polls.
 class HeadlessKeyboard final : public Keyboard {
-  public:
+public:
     explicit HeadlessKeyboard(Pacer& pacer) : pacer_(pacer) {}
 
     std::string Poll() override;
@@ -19,7 +19,7 @@ class HeadlessKeyboard final : public Keyboard {
     void Push(std::string key) { queued_.push_back(std::move(key)); }
     bool Empty() const { return queued_.empty(); }
 
-  private:
+private:
     Pacer& pacer_;
     std::deque<std::string> queued_;
 };

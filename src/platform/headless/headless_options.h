@@ -14,7 +14,7 @@ namespace darv {
 // How the headless machine is set up before a program starts on it.
 struct HeadlessOptions {
     // The program's current directory; a new temporary folder when not given.
-    std::optional<std::filesystem::path> diskDir;
+    std::optional<std::filesystem::path> diskDir{};
     // Whether a temporary folder outlives the session (darvscript keeps it).
     bool keepTemporaryDisk = false;
     // The tick count's low byte at start, which seeds the game's random numbers.
@@ -22,13 +22,13 @@ struct HeadlessOptions {
     // The time of day at start, in seconds after midnight.
     int startSecondOfDay = 12 * 60 * 60;
     // Where printer bytes go besides memory.
-    std::optional<std::filesystem::path> printerFile;
+    std::optional<std::filesystem::path> printerFile{};
     HandoffBlock handoff{};
     // What the launcher's adapter check finds.
     std::uint8_t equipmentByte = 0x21;
     bool displayMemoryAnswers = true;
     // Programs whose start fails as if their file were missing (upper case).
-    std::set<std::string, std::less<>> missingPrograms;
+    std::set<std::string, std::less<>> missingPrograms{};
 };
 
 }  // namespace darv

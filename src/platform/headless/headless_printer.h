@@ -13,7 +13,7 @@ namespace darv {
 // is given. The driver chooses what the printer reports; while that is a
 // failure, nothing reaches the paper.
 class HeadlessPrinter final : public Printer {
-  public:
+public:
     // The file, when given, is emptied first.
     explicit HeadlessPrinter(const std::optional<std::filesystem::path>& file);
 
@@ -22,7 +22,7 @@ class HeadlessPrinter final : public Printer {
     void SetStatus(PrinterStatus status) { status_ = status; }
     const std::string& Bytes() const { return bytes_; }
 
-  private:
+private:
     PrinterStatus status_ = PrinterStatus::Ok;
     std::string bytes_;
     std::ofstream file_;

@@ -12,14 +12,14 @@ namespace darv {
 // Start throws ProgramSwitch, which the session's runner catches. Names may
 // be declared missing, to try a launcher's failed start.
 class HeadlessPrograms final : public Programs {
-  public:
+public:
     HeadlessPrograms(const ProgramRegistry& registry, std::set<std::string, std::less<>> missing)
         : registry_(registry), missing_(std::move(missing)) {}
 
     // Does not return when the program exists.
     StartError Start(std::string_view name) override;
 
-  private:
+private:
     const ProgramRegistry& registry_;
     std::set<std::string, std::less<>> missing_;  // upper case
 };

@@ -20,7 +20,7 @@ struct PlayedSound {
 // behind each other on the virtual clock; a foreground sound lets the queue
 // and then itself pass before it returns.
 class HeadlessSpeaker final : public Speaker {
-  public:
+public:
     HeadlessSpeaker(VirtualClock& clock, Pacer& pacer) : clock_(clock), pacer_(pacer) {}
 
     void Tone(double frequencyHz, double durationTicks) override;
@@ -28,7 +28,7 @@ class HeadlessSpeaker final : public Speaker {
 
     const std::vector<PlayedSound>& Played() const { return played_; }
 
-  private:
+private:
     void SoundInForeground(double frequencyHz, double seconds);
 
     VirtualClock& clock_;

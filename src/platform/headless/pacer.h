@@ -12,7 +12,7 @@ namespace darv {
 // (`run`) or a run until the program waits for a key, with a limit of time
 // for programs that never wait.
 class Pacer {
-  public:
+public:
     // One idle call while a span of time is granted lets this much pass, so
     // that a program's wait loop sees the time go by in small steps.
     static constexpr std::int64_t kIdleStepMicros = 10'000;
@@ -29,7 +29,7 @@ class Pacer {
     // Program side: nothing to do until the user acts.
     void Idle(bool keyQueued);
 
-  private:
+private:
     enum class Grant { Span, UntilWaiting };
     std::int64_t Allowance() const { return deadlineMicros_ - clock_.ElapsedMicros(); }
 

@@ -42,7 +42,7 @@ enum class WaitResult {
 // only while the program sleeps, sounds a note in the foreground or idles
 // during Run. Closing the session unwinds a program that has not ended.
 class HeadlessSession {
-  public:
+public:
     // The limit of virtual time for Wait when none is given, so that a
     // program that never waits (the computer playing itself) cannot hang.
     static constexpr double kDefaultWaitLimitSeconds = 600.0;
@@ -87,7 +87,7 @@ class HeadlessSession {
     void SetPrinterStatus(PrinterStatus status);
     void SetDiskError(DiskError failure);
 
-  private:
+private:
     struct Machine;
     void ProgramThread(std::string name);
     // Lets the program run until it hands back; rethrows what escaped it.

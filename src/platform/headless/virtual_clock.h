@@ -9,7 +9,7 @@ namespace darv {
 // began, which moves only when the machine says so. Whole microseconds keep
 // every run exactly repeatable, free of rounding drift.
 class VirtualClock {
-  public:
+public:
     // startSecondOfDay: the time of day when the session begins (0..86399).
     // tickLowByte: the low byte that the tick count shows at that moment.
     VirtualClock(int startSecondOfDay, std::uint8_t tickLowByte);
@@ -23,7 +23,7 @@ class VirtualClock {
     // Ticks since midnight at 18.2 per second, starting from the chosen low byte.
     std::uint32_t TickCount() const;
 
-  private:
+private:
     int startSecondOfDay_;
     std::uint32_t startTicks_;
     std::int64_t elapsedMicros_ = 0;

@@ -1,0 +1,57 @@
+# Runs a program and checks its exit status and output; for tests of the
+# command-line tools.
+#
+#   cmake -DEXECUTABLE=path "-DARGUMENTS=a,b,c" -DEXIT=0
+#         [-DSTDIN_FILE=file] [-DWORKING_DIRECTORY=dir] [-DENVIRONMENT=A=1,B=2]
+#         [-DEXPECTED_STDOUT_FILE=file] [-DSTDOUT_REGEX=re] [-DSTDERR_REGEX=re]
+#         -P expect_run.cmake
+#
+# ARGUMENTS and ENVIRONMENT are separated by commas, as a CMake list cannot
+# pass through -D. WORKING_DIRECTORY is made afresh for each run.
+
+string(REPLACE "," ";" arguments "${ARGUMENTS}")
+set(command ${EXECUTABLE} ${arguments})
+if(DEFINED ENVIRONMENT)
+  string(REPLACE "," ";" environment "${ENVIRONMENT}")
+  set(command ${CMAKE_COMMAND} -E env ${environment} ${command})
+endif()
+if(DEFINED WORKING_DIRECTORY)
+  file(REMOVE_RECURSE ${WORKING_DIRECTORY})
+  file(MAKE_DIRECTORY ${WORKING_DIRECTORY})
+else()
+  set(WORKING_DIRECTORY .)
+endif()
+if(NOT DEFINED STDIN_FILE)
+  set(STDIN_FILE /dev/null)
+endif()
+
+execute_process(COMMAND ${command}
+  WORKING_DIRECTORY ${WORKING_DIRECTORY}
+  INPUT_FILE ${STDIN_FILE}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err)
+
+set(failed FALSE)
+if(NOT "${status}" STREQUAL "${EXIT}")
+  message(SEND_ERROR "exit status ${status}, expected ${EXIT}")
+  set(failed TRUE)
+endif()
+if(DEFINED EXPECTED_STDOUT_FILE)
+  file(READ ${EXPECTED_STDOUT_FILE} expected)
+  if(NOT out STREQUAL expected)
+    message(SEND_ERROR "standard output differs from ${EXPECTED_STDOUT_FILE}")
+    set(failed TRUE)
+  endif()
+endif()
+if(DEFINED STDOUT_REGEX AND NOT out MATCHES "${STDOUT_REGEX}")
+  message(SEND_ERROR "standard output does not match: ${STDOUT_REGEX}")
+  set(failed TRUE)
+endif()
+if(DEFINED STDERR_REGEX AND NOT err MATCHES "${STDERR_REGEX}")
+  message(SEND_ERROR "standard error does not match: ${STDERR_REGEX}")
+  set(failed TRUE)
+endif()
+if(failed)
+  message(FATAL_ERROR "--- standard output:\n${out}\n--- standard error:\n${err}")
+endif()
