@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include "input/entry_fixture.h"
+#include "platform/keyboard.h"
+
+namespace darv::testing {
+namespace {
+
+const std::string kArrow(1, 26);
+const std::string kBlanks(9, ' ');
+
+struct TypedCase {
+    const char* name;
+    std::vector<std::string> keys;
+    Ending ending;
+    std::string row12;  // nine characters from column 32
+    std::string row8;
+    std::string row10;
+    int markerColumn;  // 0 when not checked
+};
+
+std::string Key(char c) {
+    return std::string(1, c);
+}
+
+std::vector<std::string> Keys(const std::string& typed) {
+    std::vector<std::string> keys;
+    for (char c : typed) keys.push_back(Key(c));
+    return keys;
+}
+
+std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::string kEnter = "ENTER    ";
+const std::string kMove = "MOVE     ";
+const std::string kInvalid = "INVALID, ";
+const std::string kReEnter = "RE-ENTER ";
+
+class TypedEntryCases : public EntryTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedEntryCases, ShowsTheEntryAsTyped) {
+    const TypedCase& c = GetParam();
+    for (const std::string& key : c.keys) p.keyboard.queued.push_back(key);
+    ASSERT_EQ(Run(), c.ending);
+    EXPECT_EQ(Panel(12), c.row12);
+    EXPECT_EQ(Panel(8), c.row8);
+    EXPECT_EQ(Panel(10), c.row10);
+    if (c.markerColumn != 0) {
+        EXPECT_EQ(MarkerColumn(), c.markerColumn);
+    }
+}
+
+const std::string kEscape(1, keys::kEscape);
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TypedEntryCases,
+    ::testing::Values(
+        TypedCase{"UpperCase", Keys("E2E4"), Ending::Returned, "E 2" + kArrow + "E 4  ", kEnter,
+                  kMove, 0},
+        TypedCase{"LowerCase", Keys("e2e4"), Ending::Returned, "E 2" + kArrow + "E 4  ", kEnter,
+                  kMove, 0},
+        TypedCase{"FileILeavesRowEmpty", Keys("I"), Ending::WaitingForKey, kBlanks, kInvalid,
+                  kReEnter, 32},
+        TypedCase{"FileZ", Keys("Z"), Ending::WaitingForKey, kBlanks, kInvalid, kReEnter, 32},
+        TypedCase{"FileDigit", Keys("9"), Ending::WaitingForKey, kBlanks, kInvalid, kReEnter, 32},
+        TypedCase{"InvalidFileThenValidRestarts", Keys("IE2E4"), Ending::Returned,
+                  "E 2" + kArrow + "E 4  ", kEnter, kMove, 0},
+        TypedCase{"FromRowNineAsksRowOnly", Keys("E9"), Ending::WaitingForKey, "E        ",
+                  kInvalid, kReEnter, 34},
+        TypedCase{"FromRowZero", Keys("E0"), Ending::WaitingForKey, "E        ", kInvalid, kReEnter,
+                  34},
+        TypedCase{"FromRowLetter", Keys("EI"), Ending::WaitingForKey, "E        ", kInvalid,
+                  kReEnter, 34},
+        TypedCase{"FromRowRetried", Keys("E02E4"), Ending::Returned, "E 2" + kArrow + "E 4  ",
+                  kEnter, kMove, 0},
+        TypedCase{"ToFileZ", Keys("E2Z"), Ending::WaitingForKey, "E 2" + kArrow + "     ", kInvalid,
+                  kReEnter, 36},
+        TypedCase{"ToFileDigit", Keys("E29"), Ending::WaitingForKey, "E 2" + kArrow + "     ",
+                  kInvalid, kReEnter, 36},
+        TypedCase{"ToRowZero", Keys("E2E0"), Ending::WaitingForKey, "E 2" + kArrow + "E    ",
+                  kInvalid, kReEnter, 38},
+        TypedCase{"ToRowNine", Keys("E2E9"), Ending::WaitingForKey, "E 2" + kArrow + "E    ",
+                  kInvalid, kReEnter, 38},
+        TypedCase{"EscapeAfterThreeKeys", Concat(Keys("E2E"), {kEscape}), Ending::WaitingForKey,
+                  kBlanks, kEnter, kMove, 32},
+        TypedCase{"EscapeThenMove", Concat(Concat(Keys("E2E"), {kEscape}), Keys("H1H4")),
+                  Ending::Returned, "H 1" + kArrow + "H 4  ", kEnter, kMove, 0}),
+    [](const ::testing::TestParamInfo<TypedCase>& param) { return param.param.name; });
+
+TEST_F(EntryTest, CompletedEntryHandsBackTheSquares) {
+    p.keyboard.Type("e2e4");
+    ASSERT_EQ(Run(), Ending::Returned);
+    EXPECT_EQ(step, 0);
+    EXPECT_EQ(entry.Entered(), (EnteredSquares{5, 2, 5, 4}));
+    EXPECT_EQ(p.TextAt(19, 32, 9), "INP->KBD ") << "KBD covers the blank after INP->";
+}
+
+// A from-square without one of the person's pieces is refused before any
+// to-square key is read; the key after the message restarts the turn.
+TEST_F(EntryTest, FromSquareWithoutOwnPieceIsRefusedAtOnce) {
+    for (const char* from : {"D4", "E7", "e7"}) {
+        SCOPED_TRACE(from);
+        state.moveFound = 1;
+        p.keyboard.Type(std::string(from) + "E5");
+        ASSERT_EQ(Run(), Ending::WentTo);
+        EXPECT_EQ(wentTo, Flow::HumanTurn);
+        EXPECT_EQ(state.moveFound, 0);
+        EXPECT_EQ(p.keyboard.queued.size(), 1u) << "only the key after the message is read";
+        EXPECT_EQ(Panel(8), kBlanks) << "the message is cleared after the key";
+        p.keyboard.queued.clear();
+    }
+}
+
+TEST_F(EntryTest, IllegalMoveMessageWaitsForAKey) {
+    p.keyboard.Type("D4");
+    ASSERT_EQ(Run(), Ending::WaitingForKey);
+    EXPECT_EQ(Panel(8), "ILLEGAL  ");
+    EXPECT_EQ(p.TextAt(9, 34, 4), "MOVE");
+    EXPECT_EQ(Panel(11), "HIT ANY  ");
+    EXPECT_EQ(p.TextAt(12, 34, 3), "KEY");
+    EXPECT_EQ(Panel(14), kBlanks);
+    ASSERT_FALSE(p.speaker.tones.empty());
+    EXPECT_EQ(p.speaker.tones.back().frequencyHz, 37);
+    EXPECT_EQ(p.speaker.tones.back().durationTicks, 10);
+}
+
+TEST_F(EntryTest, InvalidKeyIsSilentWithSoundOff) {
+    p.screen.soundOn = -1;
+    p.keyboard.Type("Z");
+    ASSERT_EQ(Run(), Ending::WaitingForKey);
+    EXPECT_EQ(Panel(8), kInvalid);
+    EXPECT_TRUE(p.speaker.tones.empty());
+}
+
+// Escape and a refused from-square keep the clock running; a new turn
+// (moveFound not 0) restarts it.
+TEST_F(EntryTest, ClockRestartsOnlyForANewTurn) {
+    host.clock.clockRow = 23;
+    host.clock.StartMoveClock();
+    p.clock.Pass(5.2);
+    state.moveFound = 0;
+    p.keyboard.Type("E2E");
+    p.keyboard.queued.push_back(kEscape);
+    ASSERT_EQ(Run(), Ending::WaitingForKey);
+    EXPECT_EQ(host.clockStarts, 0);
+    EXPECT_EQ(host.escapes, 1);
+    EXPECT_EQ(p.TextAt(23, 34, 5), "00:05");
+
+    state.moveFound = 99;
+    p.keyboard.Type("E2E4");
+    ASSERT_EQ(Run(), Ending::Returned);
+    EXPECT_EQ(host.clockStarts, 1);
+    EXPECT_EQ(p.TextAt(23, 34, 5), "00:00");
+}
+
+TEST_F(EntryTest, ControlKeysLeaveForStartUpAndEnd) {
+    const struct {
+        char key;
+        Flow state;
+    } cases[] = {{keys::kCtrlR, Flow::StartUp}, {keys::kCtrlE, Flow::EndProgram}};
+    for (const auto& c : cases) {
+        p.keyboard.Type("E2");
+        p.keyboard.queued.emplace_back(1, c.key);
+        ASSERT_EQ(Run(), Ending::WentTo);
+        EXPECT_EQ(wentTo, c.state);
+    }
+}
+
+TEST_F(EntryTest, FunctionKeyLeavesTypedCharactersInPlace) {
+    int commandRuns = 0;
+    host.normalTable[1] = [&] {
+        ++commandRuns;
+        p.screen.ShowLegendPage();
+    };
+    p.keyboard.Type("E2");
+    p.keyboard.queued.push_back(keys::Extended(keys::kScanF1 + 1));
+    bool looked = false;
+    p.keyboard.onIdle = [&] {
+        if (looked) return false;
+        looked = true;
+        EXPECT_EQ(commandRuns, 1);
+        EXPECT_EQ(p.TextAt(25, 1, 30), "6-XCH 7-LVL 8-NUM 9-SAV 10-INP");
+        EXPECT_EQ(Panel(12), "E 2" + kArrow + "     ");
+        EXPECT_EQ(MarkerColumn(), 36) << "the marker stays under the to-file";
+        p.keyboard.Type("E4");
+        return true;
+    };
+    ASSERT_EQ(Run(), Ending::Returned);
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(entry.Entered(), (EnteredSquares{5, 2, 5, 4}));
+}
+
+TEST_F(EntryTest, ExtendedKeysOutsideTheTableChangeNothing) {
+    bool ran = false;
+    for (auto& command : host.normalTable) command = [&] { ran = true; };
+    p.keyboard.Type("E");
+    for (int scan : {keys::kScanUp, keys::kScanLeft, 58, 69, 87, 133, 16}) {
+        p.keyboard.queued.push_back(keys::Extended(scan));
+    }
+    p.keyboard.Type("2E4");
+    ASSERT_EQ(Run(), Ending::Returned);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(entry.Entered(), (EnteredSquares{5, 2, 5, 4}));
+}
+
+TEST_F(EntryTest, CommandEndingEntrySetsNextStep) {
+    host.normalTable[5] = [] { throw EndMoveEntry{1}; };
+    p.keyboard.Type("E2");
+    p.keyboard.queued.push_back(keys::Extended(keys::kScanF1 + 5));
+    ASSERT_EQ(Run(), Ending::Returned);
+    EXPECT_EQ(step, 1);
+    EXPECT_EQ(entry.nextStep, 1);
+}
+
+// The board editor: squares go to the editor, its own table is in force,
+// and entering it from joystick entry switches to typed squares.
+TEST_F(EntryTest, EditorTakesSquaresWithItsTable) {
+    entry.joystickInput = 1;
+    host.normalTable[3] = [&] {
+        entry.inputMode = InputMode::EditSquare;
+        entry.entryPrompt = "CHANGE  ";
+        entry.ShowEntryPrompt();
+        throw RestartSquareEntry{};
+    };
+    bool normalF9 = false;
+    host.normalTable[8] = [&] { normalF9 = true; };
+    host.editorTable[9] = [&] {
+        entry.inputMode = InputMode::PickFrom;
+        throw EndMoveEntry{2};
+    };
+    p.keyboard.queued.push_back(keys::Extended(keys::kScanF1 + 3));
+    p.keyboard.Type("D4a8");
+    p.keyboard.queued.push_back(keys::Extended(keys::kScanF1 + 8));
+    p.keyboard.Type("h");
+    p.keyboard.queued.push_back(keys::Extended(keys::kScanF10));
+    ASSERT_EQ(Run(), Ending::Returned);
+    EXPECT_EQ(step, 2);
+    ASSERT_EQ(host.editedSquares.size(), 2u);
+    EXPECT_EQ(host.editedSquares[0], (Point{4, 4}));
+    EXPECT_EQ(host.editedSquares[1], (Point{1, 8}));
+    EXPECT_FALSE(normalF9);
+    EXPECT_EQ(Panel(10), "CHANGE   ");
+    EXPECT_EQ(Panel(12), "H        ");
+    EXPECT_EQ(host.movesBegun, 0) << "editor squares begin no move";
+}
+
+TEST_F(EntryTest, KingInCheckHintIsShownOnceAndCleared) {
+    entry.kingInCheckHint = 1;
+    p.keyboard.Type("x");
+    EXPECT_THROW(entry.AnnounceIllegalMove(), GoTo);
+    EXPECT_EQ(entry.kingInCheckHint, 0);
+
+    entry.kingInCheckHint = 1;
+    EXPECT_THROW(entry.AnnounceIllegalMove(), OutOfKeys);
+    EXPECT_EQ(p.TextAt(14, 32, 6), "K -> C");
+}
+
+TEST_F(EntryTest, ShortFormReturnsAfterTheTone) {
+    entry.illegalMessageOnly = 1;
+    entry.AnnounceIllegalMove();
+    EXPECT_EQ(entry.illegalMessageOnly, 0);
+    EXPECT_EQ(Panel(8), "ILLEGAL  ");
+    EXPECT_EQ(p.speaker.tones.size(), 1u);
+}
+
+TEST_F(EntryTest, CastlingRefusalsShowTheirReason) {
+    const struct {
+        RefusalReason reason;
+        std::string rows[4];
+    } cases[] = {
+        {RefusalReason::CastlingPieceMoved, {" KING/   ", " ROOK    ", "  WAS    ", " MOVED   "}},
+        {RefusalReason::CastlingThroughCheck, {"KING IN/ ", " MOVING  ", "  THRU   ", "  CHECK  "}},
+    };
+    for (const auto& c : cases) {
+        state.moveFound = 1;
+        EXPECT_THROW(entry.AnnounceRefusal(c.reason), OutOfKeys);
+        EXPECT_EQ(Panel(8), "ILLEGAL  ");
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(Panel(14 + i), c.rows[i]);
+        EXPECT_EQ(state.moveFound, 0);
+        EXPECT_EQ(p.speaker.tones.size(), 1u) << "one tone only";
+        p.speaker.tones.clear();
+
+        p.keyboard.Type(" ");
+        try {
+            entry.AnnounceRefusal(c.reason);
+            ADD_FAILURE() << "returned";
+        } catch (const GoTo& go) {
+            EXPECT_EQ(go.state, Flow::HumanTurn);
+        }
+        EXPECT_EQ(Panel(14), kBlanks);
+        p.speaker.tones.clear();
+    }
+}
+
+TEST_F(EntryTest, KingLeftAttackedShowsTheHint) {
+    EXPECT_THROW(entry.AnnounceRefusal(RefusalReason::KingLeftInCheck), OutOfKeys);
+    EXPECT_EQ(p.TextAt(14, 32, 6), "K -> C");
+}
+
+}  // namespace
+}  // namespace darv::testing
