@@ -32,10 +32,14 @@ enum class WaitResult {
 //   HeadlessSession session(options, AllPrograms());
 //   session.Start("DARV1");
 //   session.Wait();
-//   session.Type("e2e4");
-//   session.Key("ENTER");
+//   session.Key("SPACE");
 //   EXPECT_EQ(session.Wait(), WaitResult::Waiting);
-//   EXPECT_EQ(session.Text(12, 32, 9), "E 2" ...);
+//   EXPECT_EQ(session.Text(2, 1, 20), "Enter LEVEL of play ");
+//
+// Programs must let two exceptions pass through them: ProgramSwitch (a
+// program started by name) and HeadlessShutdown (the session closing while
+// the program waits); a handler that catches everything has to rethrow, and
+// no destructor or noexcept function may wait for keys or time.
 //
 // The program runs on its own thread, but only while the driver waits in
 // Wait or Run, so every run is repeatable. Its clock is virtual: it moves
