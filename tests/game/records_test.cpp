@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/move_clock.h"
+#include "game/move_display.h"
+#include "game/printer_log.h"
+#include "input/fake_platform.h"
+
+namespace darv::testing {
+namespace {
+
+class MoveClockTest : public ::testing::Test {
+protected:
+    std::string Shown(int row = 23) const { return p.TextAt(row, 34, 5); }
+
+    FakePlatform p;
+    MoveClock clock{p.clock, p.display};
+};
+
+TEST_F(MoveClockTest, CountsSecondsAndMinutes) {
+    clock.StartMoveClock();
+    clock.ShowMoveClock();
+    EXPECT_EQ(Shown(), "00:00");
+    p.clock.Pass(59.2);
+    clock.ShowMoveClock();
+    EXPECT_EQ(Shown(), "00:59");
+    p.clock.Pass(1);
+    clock.ShowMoveClock();
+    EXPECT_EQ(Shown(), "01:00");
+    EXPECT_EQ(clock.moveMinutes, 1);
+    EXPECT_EQ(clock.moveSeconds, 0);
+}
+
+TEST_F(MoveClockTest, ShowsOnlyTheLastTwoDigitsOfTheMinutes) {
+    clock.StartMoveClock();
+    clock.moveMinutes = 99;
+    clock.moveSeconds = 59;
+    p.clock.Pass(1);
+    clock.ShowMoveClock();
+    EXPECT_EQ(Shown(), "00:00");
+    EXPECT_EQ(clock.moveMinutes, 100);
+    clock.moveMinutes = 123;
+    clock.ShowMoveClock();
+    EXPECT_EQ(Shown(), "23:00");
+}
+
+// A long stretch without updates (a dialogue) loses no time, and the part
+// of a second left over is counted at the next update.
+TEST_F(MoveClockTest, LongStretchWithoutUpdatesKeepsItsMinutes) {
+    clock.StartMoveClock();
+    p.clock.Pass(150.6);
+    clock.ShowMoveClock();
+    EXPECT_EQ(Shown(), "02:30");
+    p.clock.Pass(0.5);
+    clock.ShowMoveClock();
+    EXPECT_EQ(Shown(), "02:31");
+}
+
+TEST_F(MoveClockTest, SecondsFieldWrapIsFollowed) {
+    p.clock.secondOfDay = 12 * 3600 + 58;
+    clock.StartMoveClock();
+    EXPECT_EQ(clock.clockSecond, 58);
+    p.clock.Pass(5);
+    clock.ShowMoveClock();
+    EXPECT_EQ(clock.moveSeconds, 5);
+    EXPECT_EQ(clock.clockSecond, 3);
+}
+
+TEST_F(MoveClockTest, EachRowKeepsTheTimeLastShownOnIt) {
+    clock.clockRow = 23;
+    clock.StartMoveClock();
+    p.clock.Pass(12);
+    clock.ShowMoveClock();
+    clock.clockRow = 22;
+    clock.StartMoveClock();
+    p.clock.Pass(3);
+    clock.ShowMoveClock();
+    EXPECT_EQ(Shown(23), "00:12");
+    EXPECT_EQ(Shown(22), "00:03");
+}
+
+// The tick test compares the low byte of the tick count; a wrapped byte is
+// counted with 255.
+TEST_F(MoveClockTest, TickTestUpdatesAfterMoreThanTwentyTicks) {
+    const struct {
+        int startTicks, nowTicks;
+        bool updates;
+    } cases[] = {
+        {100, 120, false},     {100, 121, true},      {250, 256 + 10, false},
+        {250, 256 + 20, true}, {240, 256 + 4, false},  // 20 ticks, counted as 19
+        {240, 256 + 6, true},  {1000, 1000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.startTicks);
+        SCOPED_TRACE(c.nowTicks);
+        p.clock.ticks = c.startTicks;
+        clock.StartMoveClock();
+        p.clock.ticks = c.nowTicks;
+        clock.TickMoveClock();
+        EXPECT_EQ(clock.clockTick, c.updates ? c.nowTicks % 256 : c.startTicks % 256);
+    }
+}
+
+Board StartingPositionAfterE2E4() {
+    Board board;
+    constexpr PieceCode back[] = {piece::kRook, piece::kKnight, piece::kBishop, piece::kQueen,
+                                  piece::kKing, piece::kBishop, piece::kKnight, piece::kRook};
+    for (int file = 1; file <= 8; ++file) {
+        board.At(1, file) = back[file - 1];
+        board.At(2, file) = piece::kPawn;
+        for (int row = 3; row <= 6; ++row) board.At(row, file) = piece::kEmpty;
+        board.At(7, file) = -piece::kPawn;
+        board.At(8, file) = static_cast<PieceCode>(-back[file - 1]);
+    }
+    board.At(2, 5) = piece::kEmpty;
+    board.At(4, 5) = piece::kPawn;
+    return board;
+}
+
+std::string Fixture(const std::string& name) {
+    std::ifstream file(std::string(DARV_FIXTURES_DIR) + "/printer/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+TEST(PieceLetterOf, LetterCaseFollowsTheColourOfThePiece) {
+    const struct {
+        PieceCode code;
+        int humanColour;
+        char letter;
+    } cases[] = {
+        {2, 1, 'p'},  {-2, 1, 'P'},  {4, 1, 'n'},   {-5, 1, 'B'}, {7, 1, 'r'}, {-9, 1, 'Q'},
+        {20, 1, 'k'}, {20, -1, 'K'}, {-9, -1, 'q'}, {7, -1, 'R'}, {1, 1, '-'}, {1, -1, '-'},
+    };
+    for (const auto& c : cases) {
+        Board board;
+        board.At(3, 3) = c.code;
+        EXPECT_EQ(PieceLetterOf(board, 3, 3, c.humanColour), c.letter)
+            << c.code << " " << c.humanColour;
+    }
+}
+
+class PrinterLogTest : public ::testing::Test {
+protected:
+    PrinterLogTest() {
+        log.printerOn = 1;
+        clock.StartMoveClock();
+        p.clock.Pass(7.4);
+    }
+
+    void Print() { log.PrintMoveRecord(board, 1, kE2E4); }
+    std::string Panel(int row) const { return p.TextAt(row, 32, 9); }
+
+    static constexpr EnteredSquares kE2E4{5, 2, 5, 4};
+    FakePlatform p;
+    KeyReader keys{p.keyboard};
+    MoveClock clock{p.clock, p.display};
+    PrinterLog log{p.printer, p.screen, keys, clock};
+    Board board = StartingPositionAfterE2E4();
+    const std::string entry = Fixture("e2e4_entry.txt");
+};
+
+TEST_F(PrinterLogTest, EntryIsTheMoveLineAndTheDiagram) {
+    ASSERT_FALSE(entry.empty());
+    Print();
+    EXPECT_EQ(p.printer.paper, entry);
+    EXPECT_EQ(log.movesOnPage, 1);
+    EXPECT_EQ(p.TextAt(23, 34, 5), "00:07") << "the clock is brought up to date";
+}
+
+TEST_F(PrinterLogTest, FormFeedFollowsEveryFifthEntry) {
+    for (int i = 0; i < 4; ++i) Print();
+    EXPECT_EQ(p.printer.paper.find('\f'), std::string::npos);
+    Print();
+    EXPECT_EQ(log.movesOnPage, 0);
+    EXPECT_EQ(p.printer.paper.size(), 5 * entry.size() + 3);
+    EXPECT_EQ(p.printer.paper.substr(p.printer.paper.size() - 3), "\f\r\n");
+    Print();
+    EXPECT_EQ(p.printer.paper.substr(5 * entry.size() + 3), entry);
+}
+
+TEST_F(PrinterLogTest, EveryFailureOpensTheDialogueAndAnyKeyReprints) {
+    for (PrinterStatus failure : {PrinterStatus::TimeOut, PrinterStatus::DeviceFault,
+                                  PrinterStatus::OutOfPaper, PrinterStatus::Other}) {
+        SCOPED_TRACE(static_cast<int>(failure));
+        p.printer.paper.clear();
+        // The third part of the entry fails: what reached the paper stays.
+        p.printer.script = {PrinterStatus::Ok, PrinterStatus::Ok, failure};
+        bool asked = false;
+        p.keyboard.onIdle = [&] {
+            asked = true;
+            EXPECT_EQ(p.TextAt(8, 33, 5), "CHECK");
+            EXPECT_EQ(Panel(9), "PRINTER  ");
+            EXPECT_EQ(p.TextAt(11, 33, 5), "PRESS");
+            EXPECT_EQ(Panel(12), "ANY KEY  ");
+            EXPECT_EQ(Panel(13), "TO RETRY ");
+            EXPECT_EQ(Panel(15), "OR,<ESC> ");
+            p.keyboard.Type("r");
+            return true;
+        };
+        Print();
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(Panel(8), "         ") << "the dialogue is cleared";
+        const std::string& paper = p.printer.paper;
+        ASSERT_GT(paper.size(), entry.size());
+        const std::string partial = paper.substr(0, paper.size() - entry.size());
+        EXPECT_EQ(entry.substr(0, partial.size()), partial);
+        EXPECT_EQ(paper.substr(partial.size()), entry) << "the whole entry is printed again";
+        EXPECT_EQ(log.printerOn, 1);
+    }
+}
+
+TEST_F(PrinterLogTest, EscapeInTheDialogueTurnsTheLogOff) {
+    p.printer.script = {PrinterStatus::OutOfPaper};
+    p.keyboard.onIdle = [&] {
+        p.keyboard.queued.emplace_back(1, keys::kEscape);
+        return true;
+    };
+    Print();
+    EXPECT_EQ(log.printerOn, 0);
+    EXPECT_EQ(Panel(17), "PRT=OFF  ");
+    EXPECT_EQ(p.printer.paper, "");
+    EXPECT_EQ(p.printer.writes, 1) << "the rest of the entry is not printed";
+    EXPECT_EQ(log.movesOnPage, 0);
+}
+
+class BlinkTest : public ::testing::Test {
+protected:
+    BlinkTest() {
+        for (int row = 1; row <= 8; ++row) {
+            for (int file = 1; file <= 8; ++file) board.At(row, file) = piece::kEmpty;
+        }
+        board.At(5, 4) = -piece::kKnight;  // the move B6 to D5 made on the board
+        p.clock.onSleep = [this](double) {
+            shownOnFrom.push_back(board.At(6, 2));
+            shownOnTo.push_back(board.At(5, 4));
+        };
+    }
+
+    FakePlatform p;
+    Board board;
+    std::vector<PieceCode> shownOnFrom, shownOnTo;
+};
+
+TEST_F(BlinkTest, PieceBlinksOnBothSquaresAndEndsOnTheTarget) {
+    const PieceCode moved = board.At(5, 4);
+    BlinkFromSquare(p.screen, board, 1, 6, 2, moved);
+    EXPECT_EQ(shownOnFrom, (std::vector<PieceCode>{-4, 1, -4, 1, -4, 1, -4, 1}));
+    ASSERT_EQ(p.speaker.tones.size(), 1u);
+    EXPECT_EQ(p.speaker.tones[0].frequencyHz, 500);
+    EXPECT_EQ(p.speaker.tones[0].durationTicks, 2);
+
+    shownOnTo.clear();
+    BlinkToSquare(p.screen, board, 1, 5, 4, moved);
+    EXPECT_EQ(shownOnTo, (std::vector<PieceCode>{1, -4, 1, -4, 1, -4}));
+    EXPECT_EQ(board.At(6, 2), piece::kEmpty);
+    EXPECT_EQ(board.At(5, 4), -piece::kKnight);
+}
+
+TEST_F(BlinkTest, SilentWithSoundOff) {
+    p.screen.soundOn = -1;
+    BlinkFromSquare(p.screen, board, 1, 6, 2, board.At(5, 4));
+    EXPECT_TRUE(p.speaker.tones.empty());
+}
+
+}  // namespace
+}  // namespace darv::testing
