@@ -38,7 +38,7 @@ private:
     void LookAhead(SquareIndex origin, SquareIndex target, PieceCode capturedCode,
                    float firstScore);
     void GenerateEvaluations(SquareIndex origin);
-    Threats ScanThreats();
+    Threats ScanThreats(int threatScore);
     void RateHumanAttack(SquareIndex origin, SquareIndex target, Threats& threats);
     bool Defended(SquareIndex square);
 
@@ -99,7 +99,8 @@ MoveScore Search::Score(SquareIndex origin, SquareIndex target) {
     score.capturedCode = board_[target];
     board_[target] = moving;
     board_[origin] = piece::kEmpty;
-    const Threats threats = ScanThreats();
+    const bool pawnToRowOne = moving == -piece::kPawn && RowOf(target) == 1;
+    const Threats threats = ScanThreats(pawnToRowOne ? 3 : 0);
     board_[origin] = moving;
     board_[target] = score.capturedCode;
     score.threatScore = threats.threatScore;
@@ -167,8 +168,9 @@ void Search::LookAhead(SquareIndex origin, SquareIndex target, PieceCode capture
 
 // Computer pieces count their hits on the person's king and pawn moves to row 1; person's
 // pieces rate their attacks. Both update one value in board order, which is not commutative.
-Threats Search::ScanThreats() {
+Threats Search::ScanThreats(int threatScore) {
     Threats threats;
+    threats.threatScore = threatScore;
     for (int file = 1; file <= 8; ++file) {
         for (int row = 1; row <= 8; ++row) {
             const SquareIndex origin = SquareAt(row, file);

@@ -1,0 +1,195 @@
+#include "opponent/search.h"
+
+#include <gtest/gtest.h>
+
+#include "opponent/test_support.h"
+#include "rules/diagram.h"
+#include "rules/position.h"
+
+namespace darv {
+namespace {
+
+using testing::BoardFromDiagram;
+using testing::CountingHooks;
+using testing::FixedRandom;
+
+struct Searched {
+    SearchResult result;
+    GameState state;
+    CountingHooks hooks;
+};
+
+Searched SearchOn(const Board& start, int level, float stopScore = 999.0f, float random = 0.0f,
+                  int answerAt = -1, SearchPoll answer = SearchPoll::Nothing) {
+    Searched searched;
+    searched.state.level = static_cast<std::int16_t>(level);
+    searched.state.stopScore = stopScore;
+    FindHumanKing(start, searched.state);
+    searched.hooks.answerAt = answerAt;
+    searched.hooks.answer = answer;
+    Board board = start;
+    FixedRandom fixed(random);
+    searched.result = ChooseComputerMove(board, searched.state, fixed, searched.hooks);
+    EXPECT_EQ(board, start) << "the search leaves the board as it found it";
+    return searched;
+}
+
+Board Start() {
+    Board board;
+    SetUpInitialPosition(board);
+    return board;
+}
+
+TEST(Search, EqualScoresKeepTheFirstMoveGenerated) {
+    // King steps to file 4 row 7 and file 5 row 7 score exactly alike.
+    const Searched s = SearchOn(BoardFromDiagram("...k...."
+                                                 "........"
+                                                 "........"
+                                                 "........"
+                                                 "........"
+                                                 "........"
+                                                 "........"
+                                                 "....K..."),
+                                3);
+    EXPECT_EQ(s.result.verdict, SearchVerdict::MoveChosen);
+    EXPECT_EQ(s.state.bestMove, (Move{4, 8, 4, 7}));
+    EXPECT_FLOAT_EQ(s.state.bestScore, 1.25f);
+}
+
+TEST(Search, LevelOneStopsAtTheFirstSquareThatReachesStopScore) {
+    // File 1: the pawn of row 7 reaches 1.2 with its double step.
+    const Searched low = SearchOn(Start(), 1, 1.1f);
+    EXPECT_EQ(low.hooks.polls, 7);
+    EXPECT_EQ(low.state.bestMove, (Move{1, 7, 1, 5}));
+    EXPECT_FLOAT_EQ(low.state.bestScore, 1.2f);
+
+    const Searched skipped = SearchOn(Start(), 1, 1.1f, 0.0f, 7, SearchPoll::SkipEarlyStop);
+    EXPECT_EQ(skipped.hooks.polls, 8) << "a dispatched key skips the stop test of its square";
+
+    const Searched full = SearchOn(Start(), 3, 999.0f);
+    EXPECT_EQ(full.hooks.polls, 64);
+    EXPECT_GT(full.hooks.ticks, 0);
+}
+
+TEST(Search, TakeBackAbandonsTheSearch) {
+    const Searched s = SearchOn(Start(), 3, 999.0f, 0.0f, 20, SearchPoll::TakeBack);
+    EXPECT_EQ(s.result.verdict, SearchVerdict::TakeBack);
+    EXPECT_EQ(s.hooks.polls, 20);
+}
+
+TEST(Search, LevelFourSeesAQueenForAPawnOnRowOne) {
+    const Board board = BoardFromDiagram(
+        ".......R"
+        "...k...."
+        "........"
+        "........"
+        "........"
+        ".......K"
+        "p......."
+        "........");
+    const Searched s = SearchOn(board, 4);
+    ASSERT_EQ(s.result.verdict, SearchVerdict::MoveChosen);
+    EXPECT_EQ(s.state.bestMove, (Move{1, 2, 1, 1}));
+
+    // The pair score: the step to row 1, plus half of the queen's capture on file 8 row 8.
+    GameState state = s.state;
+    FixedRandom zero(0.0f);
+    Board work = board;
+    const float first = ScoreComputerMove(work, state, zero, Move{1, 2, 1, 1}).moveScore;
+    Board queened = board;
+    queened.At(2, 1) = 1;
+    queened.At(1, 1) = -9;
+    const float capture = ScoreComputerMove(queened, state, zero, Move{1, 1, 8, 8}).moveScore;
+    EXPECT_FLOAT_EQ(first, 3.0f + 1.0f + 0.125f);
+    EXPECT_FLOAT_EQ(s.state.bestScore, first + 0.5f * capture);
+
+    const Searched shallow = SearchOn(board, 3);
+    EXPECT_FLOAT_EQ(shallow.state.bestScore, first);
+}
+
+TEST(Search, NeverChoosesTheBestScoringMoveWhenItLeavesTheKingAttacked) {
+    // In check from the queen of file 1 row 8; the bishop's capture of the queen on file 2
+    // row 3 scores best of all moves but leaves the check standing.
+    const Board board = BoardFromDiagram(
+        "Q......."
+        ".....NKR"
+        "k......."
+        ".Bb....."
+        "p....qP."
+        ".Q.Rn..."
+        "b...p..."
+        "...Q.R..");
+    const Move capture{1, 2, 2, 3};
+    Board work = board;
+    GameState state;
+    FindHumanKing(board, state);
+    FixedRandom zero(0.0f);
+    const MoveScore illegal = ScoreComputerMove(work, state, zero, capture);
+    ASSERT_TRUE(illegal.leavesKingAttacked);
+
+    const Searched s = SearchOn(board, 3);
+    ASSERT_EQ(s.result.verdict, SearchVerdict::MoveChosen);
+    EXPECT_NE(s.state.bestMove, capture);
+    EXPECT_LT(s.state.bestScore, illegal.moveScore) << "the capture is the top score";
+    work = board;
+    EXPECT_FALSE(ScoreComputerMove(work, state, zero, s.state.bestMove).leavesKingAttacked);
+}
+
+TEST(Search, StalemateAndMateAreDecidedOnLegalMoves) {
+    const Board stalemate = BoardFromDiagram(
+        "k......."
+        "........"
+        ".Q......"
+        "........"
+        "........"
+        "........"
+        "........"
+        ".......K");
+    for (int level : {1, 3, 4}) {
+        EXPECT_EQ(SearchOn(stalemate, level).result.verdict, SearchVerdict::Stalemate) << level;
+    }
+    const Board mate = BoardFromDiagram(
+        "k......."
+        ".Q......"
+        "..K....."
+        "........"
+        "........"
+        "........"
+        "........"
+        "........");
+    EXPECT_EQ(SearchOn(mate, 3).result.verdict, SearchVerdict::Mated);
+}
+
+TEST(Search, PlaysEnPassantWhenItIsTheOnlyLegalMove) {
+    // Turned, the computer's king on file 1 row 5 is checked by the pawn that has just stepped
+    // to file 2 row 4.
+    Board board = BoardFromDiagram(
+        "k......."
+        "........"
+        "........"
+        "......pP"
+        ".......K"
+        "........"
+        "........"
+        ".....br.");
+    ShownBoard shown;
+    RotateBoard(board, shown);
+    Searched s;
+    s.state.level = 3;
+    s.state.stopScore = 999.0f;
+    s.state.humanDoubleStepFile = 2;
+    FixedRandom zero(0.0f);
+    ASSERT_EQ(ChooseComputerMove(board, s.state, zero, s.hooks).verdict,
+              SearchVerdict::MoveChosen);
+    EXPECT_EQ(s.state.bestMove, (Move{1, 4, 2, 3}));
+    EXPECT_TRUE(s.state.bestMoveEnPassant);
+}
+
+TEST(Search, CountsVisits) {
+    const Searched s = SearchOn(Start(), 4);
+    EXPECT_GT(s.result.stats.evaluations, 20u * 20u);
+    EXPECT_GT(s.result.stats.visits, s.result.stats.evaluations);
+}
+
+}  // namespace
+}  // namespace darv
