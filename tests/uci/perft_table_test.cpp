@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <variant>
 
@@ -40,6 +41,8 @@ const PerftCase kPerftCases[] = {
     {"Position6", "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10", 4,
      3894594},
 };
+
+void PrintTo(const PerftCase& c, std::ostream* out) { *out << c.name << " depth " << c.depth; }
 
 class PerftTable : public ::testing::TestWithParam<PerftCase> {};
 

@@ -84,10 +84,8 @@ TEST(UciPosition, MovesKeepRightsCountersAndEnPassant) {
 
 TEST(UciPosition, CastlingBothWaysForBothSides) {
     const std::string fen = "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1";
-    EXPECT_EQ(FenAfter(fen, {"e1g1", "e8c8"}),
-              "2kr3r/pppppppp/8/8/8/8/PPPPPPPP/R4RK1 w - - 2 2");
-    EXPECT_EQ(FenAfter(fen, {"e1c1", "e8g8"}),
-              "r4rk1/pppppppp/8/8/8/8/PPPPPPPP/2KR3R w - - 2 2");
+    EXPECT_EQ(FenAfter(fen, {"e1g1", "e8c8"}), "2kr3r/pppppppp/8/8/8/8/PPPPPPPP/R4RK1 w - - 2 2");
+    EXPECT_EQ(FenAfter(fen, {"e1c1", "e8g8"}), "r4rk1/pppppppp/8/8/8/8/PPPPPPPP/2KR3R w - - 2 2");
     // A rook's move, and a rook taken in its corner, end that side's right only.
     EXPECT_EQ(FenAfter("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", {"a1a8"}),
               "R3k2r/8/8/8/8/8/8/4K2R b Kk - 0 1");
@@ -104,8 +102,8 @@ TEST(UciPosition, PromotionTakesTheNamedPieceAndAQueenWithoutLetter) {
 TEST(UciPosition, RefusedMovesLeaveThePositionAsItWas) {
     UciPosition position = FromFen("r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K1NR w KQkq - 0 1");
     const std::string before = ToFen(position);
-    for (const char* move : {"e2e5", "e7e5", "e1g1", "e1e2", "a2a3q", "e2", "i2i4", "e2e4x",
-                             "0000", "e1c1c"}) {
+    for (const char* move :
+         {"e2e5", "e7e5", "e1g1", "e1e2", "a2a3q", "e2", "i2i4", "e2e4x", "0000", "e1c1c"}) {
         EXPECT_TRUE(PlayUciMove(position, move)) << move;
         EXPECT_EQ(ToFen(position), before) << move;
     }

@@ -49,9 +49,9 @@ TEST(UciSession, PlaysALegalMoveInTheGivenPosition) {
     const std::vector<std::string> moves = LinesStartingWith(lines, "bestmove ");
     ASSERT_EQ(moves.size(), 2u);
     // Check the answers by giving them back as moves of the position.
-    const std::vector<std::string> check = Transcript(
-        "position startpos moves d2d4 d7d5 c2c4 " + moves[0].substr(9) +
-        "\nposition startpos moves d2d4 d7d5 c2c4 e7e6 " + moves[1].substr(9) + "\n");
+    const std::vector<std::string> check =
+        Transcript("position startpos moves d2d4 d7d5 c2c4 " + moves[0].substr(9) +
+                   "\nposition startpos moves d2d4 d7d5 c2c4 e7e6 " + moves[1].substr(9) + "\n");
     EXPECT_TRUE(check.empty()) << check.front();
 }
 
@@ -125,8 +125,7 @@ TEST(UciSession, BadInputIsAnsweredAndSurvived) {
              "setoption name Colour value white",
              "setoption value 3",
          }) {
-        const std::vector<std::string> lines =
-            Transcript(keep + bad + "\nd\nisready\n");
+        const std::vector<std::string> lines = Transcript(keep + bad + "\nd\nisready\n");
         ASSERT_EQ(lines.size(), 11u) << bad;
         EXPECT_EQ(lines[0].rfind("info string error ", 0), 0u) << bad;
         EXPECT_EQ(lines[9], "Fen: rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1")

@@ -29,10 +29,9 @@ std::optional<UciMove> ParseUciMove(std::string_view text) {
 }
 
 std::string FormatUciMove(const UciMove& move) {
-    std::string text = {static_cast<char>('a' + move.from.file - 1),
-                        static_cast<char>('0' + move.from.rank),
-                        static_cast<char>('a' + move.to.file - 1),
-                        static_cast<char>('0' + move.to.rank)};
+    std::string text = {
+        static_cast<char>('a' + move.from.file - 1), static_cast<char>('0' + move.from.rank),
+        static_cast<char>('a' + move.to.file - 1), static_cast<char>('0' + move.to.rank)};
     if (move.promotion != 0) text += move.promotion;
     return text;
 }

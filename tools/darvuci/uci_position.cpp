@@ -215,8 +215,8 @@ void PlayHumanMove(UciPosition& position, const HumanMove& move) {
     FenPosition& fen = position.fen;
     const Move& m = move.move;
     const PieceCode moving = fen.board.At(m.fromRow, m.fromFile);
-    const bool capture = fen.board.At(m.toRow, m.toFile) != piece::kEmpty ||
-                         move.kind == MoveKind::EnPassant;
+    const bool capture =
+        fen.board.At(m.toRow, m.toFile) != piece::kEmpty || move.kind == MoveKind::EnPassant;
     ApplyHumanMove(fen.board, move);
 
     if (moving == piece::kKing) fen.mover.kingMoved = true;

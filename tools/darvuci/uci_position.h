@@ -25,7 +25,9 @@ struct UciError {
 };
 
 // Whether Black's pieces stand at the bottom of the board, so squares are turned.
-inline bool BoardIsTurned(const UciPosition& position) { return !position.fen.whiteToMove; }
+inline bool BoardIsTurned(const UciPosition& position) {
+    return !position.fen.whiteToMove;
+}
 
 UciPosition StartPosition();
 

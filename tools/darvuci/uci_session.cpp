@@ -57,9 +57,9 @@ void Error(std::ostream& out, std::string_view message) {
     out << "info string error " << message << std::endl;
 }
 
-constexpr std::string_view kCommands[] = {"uci",      "isready", "ucinewgame", "position",
-                                          "go",       "stop",    "ponderhit",  "quit",
-                                          "setoption", "d",      "debug",      "register"};
+constexpr std::string_view kCommands[] = {"uci",       "isready", "ucinewgame", "position",
+                                          "go",        "stop",    "ponderhit",  "quit",
+                                          "setoption", "d",       "debug",      "register"};
 
 bool IsCommand(std::string_view word) {
     return std::find(std::begin(kCommands), std::end(kCommands), word) != std::end(kCommands);
@@ -67,8 +67,7 @@ bool IsCommand(std::string_view word) {
 
 }  // namespace
 
-UciSession::UciSession(std::uint8_t seed)
-    : seed_(seed), random_(seed), position_(StartPosition()) {
+UciSession::UciSession(std::uint8_t seed) : seed_(seed), random_(seed), position_(StartPosition()) {
     settings_.level = kDefaultLevel;
     Reseed();
 }
