@@ -42,7 +42,9 @@ const PerftCase kPerftCases[] = {
      3894594},
 };
 
-void PrintTo(const PerftCase& c, std::ostream* out) { *out << c.name << " depth " << c.depth; }
+void PrintTo(const PerftCase& c, std::ostream* out) {
+    *out << c.name << " depth " << c.depth;
+}
 
 class PerftTable : public ::testing::TestWithParam<PerftCase> {};
 
