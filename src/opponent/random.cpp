@@ -14,6 +14,8 @@ float SeededRandom::NextUniform() {
     return static_cast<float>(state_ >> 8) * (1.0f / 16777216.0f);
 }
 
-SeededRandom SeedRandom(std::uint8_t timerTickLowByte) { return SeededRandom(timerTickLowByte); }
+SeededRandom SeedRandom(std::uint8_t timerTickLowByte) {
+    return SeededRandom(timerTickLowByte);
+}
 
 }  // namespace darv

@@ -116,8 +116,7 @@ MoveScore Search::Score(SquareIndex origin, SquareIndex target) {
         score.placeTerm =
             score.placeTerm + 1.0f / static_cast<float>(distance) + random_.NextUniform() / 15.0f;
     }
-    score.moveScore =
-        static_cast<float>(score.threatScore + score.capturedCode) + score.placeTerm;
+    score.moveScore = static_cast<float>(score.threatScore + score.capturedCode) + score.placeTerm;
     return score;
 }
 
@@ -141,10 +140,9 @@ void Search::Consider(SquareIndex origin, SquareIndex target, float score) {
     // Equal scores never replace: the first move generated keeps the tie.
     if (score <= state_.bestScore) return;
     state_.bestScore = score;
-    state_.bestMove = Move{static_cast<std::int16_t>(FileOf(origin)),
-                           static_cast<std::int16_t>(RowOf(origin)),
-                           static_cast<std::int16_t>(FileOf(target)),
-                           static_cast<std::int16_t>(RowOf(target))};
+    state_.bestMove =
+        Move{static_cast<std::int16_t>(FileOf(origin)), static_cast<std::int16_t>(RowOf(origin)),
+             static_cast<std::int16_t>(FileOf(target)), static_cast<std::int16_t>(RowOf(target))};
     moveChosen_ = true;
 }
 

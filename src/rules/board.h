@@ -8,9 +8,15 @@ namespace darv {
 // A playing square as an index into Board::squares: row * 10 + file.
 using SquareIndex = int;
 
-constexpr SquareIndex SquareAt(int row, int file) { return row * 10 + file; }
-constexpr int RowOf(SquareIndex square) { return square / 10; }
-constexpr int FileOf(SquareIndex square) { return square % 10; }
+constexpr SquareIndex SquareAt(int row, int file) {
+    return row * 10 + file;
+}
+constexpr int RowOf(SquareIndex square) {
+    return square / 10;
+}
+constexpr int FileOf(SquareIndex square) {
+    return square % 10;
+}
 
 // A square's content: positive codes are the person's pieces, negative the
 // computer's (in the two-player program White's and Black's). The magnitude is
@@ -41,8 +47,12 @@ struct Board {
 };
 
 // The three tests that cover every code: off the board, the person's, the computer's.
-constexpr bool IsHumanPiece(PieceCode code) { return code > piece::kEmpty; }
-constexpr bool IsComputerPiece(PieceCode code) { return code < 0; }
+constexpr bool IsHumanPiece(PieceCode code) {
+    return code > piece::kEmpty;
+}
+constexpr bool IsComputerPiece(PieceCode code) {
+    return code < 0;
+}
 constexpr bool IsPlayingSquare(int row, int file) {
     return row >= 1 && row <= 8 && file >= 1 && file <= 8;
 }

@@ -1,5 +1,7 @@
 #include "rules/check.h"
 
+#include <cassert>
+
 #include "rules/generators.h"
 #include "rules/legal_moves.h"
 #include "rules/position.h"
@@ -58,6 +60,7 @@ bool PromoteComputerPawn(Board& board, ShownBoard& shown, GameState& state, Squa
     state.computerPromotes = 0;
     board[square] = -piece::kQueen;
     shown.At(RowOf(square), FileOf(square)) = -piece::kQueen;
+    assert(BoardIsConsistent(board));
     return ComputerPieceGivesCheck(board, square);
 }
 

@@ -57,8 +57,8 @@ struct Jump {
     int dFile;
     int dRow;
 };
-inline constexpr Jump kKnightJumps[8] = {{2, 1},   {2, -1}, {-2, -1}, {-2, 1},
-                                         {-1, 2},  {-1, -2}, {1, -2},  {1, 2}};
+inline constexpr Jump kKnightJumps[8] = {{2, 1},  {2, -1},  {-2, -1}, {-2, 1},
+                                         {-1, 2}, {-1, -2}, {1, -2},  {1, 2}};
 
 template <Side side, class Visitor>
 inline void Slides(const Board& board, SquareIndex origin, const int (&steps)[4], Visitor& visit) {

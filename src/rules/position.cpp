@@ -78,6 +78,15 @@ void RestoreBoardFromShown(Board& board, const ShownBoard& shown) {
     }
 }
 
+void TurnEnPassantFiles(GameState& state) {
+    auto turned = [](std::int16_t file) {
+        return file == 0 ? std::int16_t{0} : static_cast<std::int16_t>(9 - file);
+    };
+    const std::int16_t computerStep = state.enPassantFile;
+    state.enPassantFile = turned(state.humanDoubleStepFile);
+    state.humanDoubleStepFile = turned(computerStep);
+}
+
 void CopyBoardToShown(const Board& board, ShownBoard& shown) {
     for (int row = 1; row <= 8; ++row) {
         for (int file = 1; file <= 8; ++file) shown.At(row, file) = board.At(row, file);

@@ -19,6 +19,10 @@ void RotateBoard(Board& board, ShownBoard& shown);
 
 void RestoreBoardFromShown(Board& board, const ShownBoard& shown);
 
+// For a RotateBoard that hands the engine the other side (self-play): a pawn's double step of
+// either side becomes the other side's, seen from the other end of the board.
+void TurnEnPassantFiles(GameState& state);
+
 // Copies the 64 playing squares of board into shown.
 void CopyBoardToShown(const Board& board, ShownBoard& shown);
 

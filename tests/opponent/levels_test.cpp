@@ -15,8 +15,8 @@ TEST(Levels, StopScoreTable) {
         float stopScore;
         int draws;
     };
-    for (const Row& row : {Row{1, 1.25f, 1}, Row{2, 2.0f, 1}, Row{3, 999.0f, 0},
-                           Row{4, 999.0f, 0}}) {
+    for (const Row& row :
+         {Row{1, 1.25f, 1}, Row{2, 2.0f, 1}, Row{3, 999.0f, 0}, Row{4, 999.0f, 0}}) {
         testing::FixedRandom half(0.5f);
         GameState state;
         SetLevel(state, row.level, half);

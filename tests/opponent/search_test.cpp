@@ -179,8 +179,7 @@ TEST(Search, PlaysEnPassantWhenItIsTheOnlyLegalMove) {
     s.state.stopScore = 999.0f;
     s.state.humanDoubleStepFile = 2;
     FixedRandom zero(0.0f);
-    ASSERT_EQ(ChooseComputerMove(board, s.state, zero, s.hooks).verdict,
-              SearchVerdict::MoveChosen);
+    ASSERT_EQ(ChooseComputerMove(board, s.state, zero, s.hooks).verdict, SearchVerdict::MoveChosen);
     EXPECT_EQ(s.state.bestMove, (Move{1, 4, 2, 3}));
     EXPECT_TRUE(s.state.bestMoveEnPassant);
 }

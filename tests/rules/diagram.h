@@ -21,13 +21,26 @@ inline Board BoardFromDiagram(std::string_view diagram) {
         const int file = 1 + square % 8;
         PieceCode code = piece::kEmpty;
         switch (c | 0x20) {
-            case 'p': code = piece::kPawn; break;
-            case 'n': code = piece::kKnight; break;
-            case 'b': code = piece::kBishop; break;
-            case 'r': code = piece::kRook; break;
-            case 'q': code = piece::kQueen; break;
-            case 'k': code = piece::kKing; break;
-            default: assert(c == '.');
+            case 'p':
+                code = piece::kPawn;
+                break;
+            case 'n':
+                code = piece::kKnight;
+                break;
+            case 'b':
+                code = piece::kBishop;
+                break;
+            case 'r':
+                code = piece::kRook;
+                break;
+            case 'q':
+                code = piece::kQueen;
+                break;
+            case 'k':
+                code = piece::kKing;
+                break;
+            default:
+                assert(c == '.');
         }
         if (c >= 'a' && c <= 'z') code = static_cast<PieceCode>(-code);
         board.At(row, file) = code;

@@ -76,6 +76,17 @@ TEST(Position, TwoRotationsGiveBackThePositionInBothArrays) {
     }
 }
 
+TEST(Position, TurningEnPassantFilesSwapsTheSides) {
+    GameState state;
+    state.enPassantFile = 3;
+    TurnEnPassantFiles(state);
+    EXPECT_EQ(state.enPassantFile, 0);
+    EXPECT_EQ(state.humanDoubleStepFile, 6);
+    TurnEnPassantFiles(state);
+    EXPECT_EQ(state.enPassantFile, 3);
+    EXPECT_EQ(state.humanDoubleStepFile, 0);
+}
+
 TEST(Position, RestoreCopiesOnlyThePlayingSquares) {
     Board board = StartingBoard();
     ShownBoard shown;

@@ -35,19 +35,33 @@ constexpr Mover H = Mover::Human;
 constexpr Mover C = Mover::Computer;
 
 TEST(Repetition, DrawAfterTheComputersThirdShuttleMove) {
-    Play({{H, kKnightOut, false}, {C, kOtherOut, false}, {H, kKnightBack, false},
-          {C, kOtherBack, false}, {H, kKnightOut, false}, {C, kOtherOut, true}});
+    Play({{H, kKnightOut, false},
+          {C, kOtherOut, false},
+          {H, kKnightBack, false},
+          {C, kOtherBack, false},
+          {H, kKnightOut, false},
+          {C, kOtherOut, true}});
 }
 
 TEST(Repetition, DrawAfterThePersonsMoveWhenTheComputerCompletedFirst) {
-    Play({{C, kOtherOut, false}, {H, kKnightOut, false}, {C, kOtherBack, false},
-          {H, kKnightBack, false}, {C, kOtherOut, false}, {H, kKnightOut, true}});
+    Play({{C, kOtherOut, false},
+          {H, kKnightOut, false},
+          {C, kOtherBack, false},
+          {H, kKnightBack, false},
+          {C, kOtherOut, false},
+          {H, kKnightOut, true}});
 }
 
 TEST(Repetition, AOneSidedShuttleNeverDraws) {
-    Play({{H, kKnightOut, false}, {C, {5, 7, 5, 6}, false}, {H, kKnightBack, false},
-          {C, {4, 7, 4, 6}, false}, {H, kKnightOut, false}, {C, {3, 7, 3, 6}, false},
-          {H, kKnightBack, false}, {C, {2, 7, 2, 6}, false}, {H, kKnightOut, false}});
+    Play({{H, kKnightOut, false},
+          {C, {5, 7, 5, 6}, false},
+          {H, kKnightBack, false},
+          {C, {4, 7, 4, 6}, false},
+          {H, kKnightOut, false},
+          {C, {3, 7, 3, 6}, false},
+          {H, kKnightBack, false},
+          {C, {2, 7, 2, 6}, false},
+          {H, kKnightOut, false}});
 }
 
 TEST(Repetition, AnInterruptionClearsTheFlag) {

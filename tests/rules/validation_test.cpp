@@ -155,10 +155,10 @@ TEST(Validation, RightsFollowTheSquaresNotThePieces) {
         "........"
         "PPPPPPPP"
         "N...K..R";
-    for (const RightsCase& c : {RightsCase{{5, 1, 6, 1}, 1, 0, 0},
-                                RightsCase{{1, 1, 2, 3}, 0, 1, 0},  // a knight from the corner
-                                RightsCase{{8, 1, 7, 1}, 0, 0, 1},
-                                RightsCase{{1, 2, 1, 3}, 0, 0, 0}}) {
+    for (const RightsCase& c :
+         {RightsCase{{5, 1, 6, 1}, 1, 0, 0},
+          RightsCase{{1, 1, 2, 3}, 0, 1, 0},  // a knight from the corner
+          RightsCase{{8, 1, 7, 1}, 0, 0, 1}, RightsCase{{1, 2, 1, 3}, 0, 0, 0}}) {
         Board board = BoardFromDiagram(diagram);
         GameState state;
         ASSERT_TRUE(ValidateHumanMove(board, state, c.move).accepted);
