@@ -5,19 +5,11 @@
 
 namespace darv {
 
-namespace {
-int MirroredFile(int file) {
-    return file == 0 ? 0 : 9 - file;
-}
-}  // namespace
-
 void TurnBoardForOtherSide(Board& board, ShownBoard& shown, GameState& state) {
     RotateBoard(board, shown);
     // The side that has just moved becomes the positive side: its two-row
-    // pawn step is the chance of the negative side, which moves next. The
-    // other side's older step has expired.
-    state.humanDoubleStepFile = static_cast<std::int16_t>(MirroredFile(state.enPassantFile));
-    state.enPassantFile = 0;
+    // pawn step is the en passant chance of the side that moves next.
+    TurnEnPassantFiles(state);
 }
 
 Move Mirrored(const Move& move) {
