@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/host/handoff_environment.h"
+#include "platform/adapter/handoff_block.h"
 
 extern char** environ;
 
@@ -23,14 +23,14 @@ bool IsExecutableFile(const std::filesystem::path& path) {
 }
 
 // The environment of this process with DARVOLT_HANDOFF replaced.
-std::vector<std::string> EnvironmentWithHandoff(const HandoffBytes& bytes) {
+std::vector<std::string> EnvironmentWithHandoff(const HandoffBlock& block) {
     const std::string prefix = std::string{kHandoffVariable} + "=";
     std::vector<std::string> variables;
     for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
         if (std::strncmp(*entry, prefix.c_str(), prefix.size()) != 0)
             variables.emplace_back(*entry);
     }
-    variables.push_back(prefix + FormatHandoff(bytes));
+    variables.push_back(prefix + block.Format());
     return variables;
 }
 
@@ -59,10 +59,10 @@ StartError ExecPrograms::Start(std::string_view name) {
     const std::filesystem::path executable = ExecutableFor(name);
     if (!IsExecutableFile(executable)) return StartError::NotFound;
 
-    const HandoffBytes bytes{memory_.Peek(address::kHandoffBlock),
+    const HandoffBlock block{memory_.Peek(address::kHandoffBlock),
                              memory_.Peek(address::kHandoffBlock + 1),
                              memory_.Peek(address::kHandoffBlock + 2)};
-    std::vector<std::string> variables = EnvironmentWithHandoff(bytes);
+    std::vector<std::string> variables = EnvironmentWithHandoff(block);
     std::vector<char*> environment;
     for (std::string& variable : variables) environment.push_back(variable.data());
     environment.push_back(nullptr);

@@ -17,7 +17,7 @@ std::filesystem::path RunningProgramFolder();
 // never looked up through PATH. The hand-off bytes at 04F0h..04F2h go along
 // in DARVOLT_HANDOFF.
 class ExecPrograms : public Programs {
-  public:
+public:
     // beforeReplacing runs just before the process is replaced (a window
     // backend closes its window and audio there).
     ExecPrograms(Memory& memory, std::function<void()> beforeReplacing,
@@ -28,7 +28,7 @@ class ExecPrograms : public Programs {
     // Where the named program's executable is looked for.
     std::filesystem::path ExecutableFor(std::string_view name) const;
 
-  private:
+private:
     Memory& memory_;
     std::function<void()> beforeReplacing_;
     std::filesystem::path folder_;

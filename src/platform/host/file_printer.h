@@ -18,12 +18,12 @@ std::filesystem::path PrinterTargetFromEnvironment();
 // A Printer that appends to a file or device. The target is opened and closed
 // on every write, so nothing stays open between moves.
 class FilePrinter : public Printer {
-  public:
+public:
     explicit FilePrinter(std::filesystem::path target = PrinterTargetFromEnvironment());
 
     PrinterStatus Write(std::string_view bytes) override;
 
-  private:
+private:
     std::filesystem::path target_;
 };
 

@@ -12,14 +12,14 @@ DiskError DiskErrorFromErrno(int error);
 // A Disk over one host directory. Names match case-insensitively, as on the
 // diskette: a file listed as "darvolt.gma" can be read as "DARVOLT.GMA".
 class PosixDisk : public Disk {
-  public:
+public:
     explicit PosixDisk(std::filesystem::path directory = ".");
 
     DiskResult<std::vector<std::string>> List(std::string_view pattern) override;
     DiskResult<std::string> Read(std::string_view name) override;
     DiskError Write(std::string_view name, std::string_view contents) override;
 
-  private:
+private:
     // The existing file that the name means, or the name itself when none exists.
     std::filesystem::path Resolve(std::string_view name) const;
 

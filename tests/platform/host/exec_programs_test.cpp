@@ -7,7 +7,7 @@
 
 #include <map>
 
-#include "platform/host/handoff_environment.h"
+#include "platform/adapter/handoff_block.h"
 #include "scratch_directory.h"
 
 namespace darv {
@@ -16,21 +16,11 @@ namespace {
 using testing::ScratchDirectory;
 
 class MapMemory : public Memory {
-  public:
+public:
     std::uint8_t Peek(std::uint32_t address) override { return bytes[address]; }
     void Poke(std::uint32_t address, std::uint8_t value) override { bytes[address] = value; }
     std::map<std::uint32_t, std::uint8_t> bytes;
 };
-
-TEST(Handoff, ParsesOnlyThreeByteValues) {
-    EXPECT_EQ(ParseHandoff("1,45,0"), (HandoffBytes{1, 45, 0}));
-    EXPECT_EQ(ParseHandoff("255,0,1"), (HandoffBytes{255, 0, 1}));
-    EXPECT_EQ(FormatHandoff({0, 39, 1}), "0,39,1");
-    for (const char* bad :
-         {"", "1,45", "1,45,0,0", "1,256,0", "1, 45,0", "a,b,c", "1,45,", "-1,45,0"}) {
-        EXPECT_EQ(ParseHandoff(bad), std::nullopt) << bad;
-    }
-}
 
 TEST(ExecPrograms, LooksOnlyInItsFolderForALowerCaseExecutable) {
     ScratchDirectory dir;

@@ -9,7 +9,7 @@ namespace darv::testing {
 
 // A fresh directory under the system's temporary folder, removed afterwards.
 class ScratchDirectory {
-  public:
+public:
     ScratchDirectory();
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
@@ -21,7 +21,7 @@ class ScratchDirectory {
     // Every entry of the directory, sorted.
     std::vector<std::string> Entries() const;
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

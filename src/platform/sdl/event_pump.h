@@ -1,0 +1,52 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+
+#include "platform/sdl/audio_output.h"
+#include "platform/sdl/key_queue.h"
+#include "platform/sdl/key_translation.h"
+#include "platform/sdl/sdl_joystick.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace darv {
+
+// The one place where the window's events are read: keys go to the queue,
+// the port's own keys act at once, the window is redrawn when it needs it.
+// Every wait of the program (for a key, a pause, a tone) waits here, blocked
+// on the events, never spinning.
+class EventPump {
+public:
+    EventPump(SdlWindow& window, KeyQueue& keys, AudioOutput& audio, SdlJoystick& joystick,
+              std::function<void()> onScreenshot, std::function<void()> onSettingsChanged);
+
+    // Waits up to the time for the next event, then handles every waiting one.
+    // True when something arrived.
+    bool WaitOnce(double maxSeconds);
+    // Keeps the window alive until the steady-clock time has come.
+    void WaitUntil(double deadlineSeconds);
+    // Handles waiting events without blocking; cheap enough for a search's
+    // key polls, as it looks at the window only every few milliseconds.
+    void PollSoon();
+
+    static double Now();
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleKeyDown(const SDL_KeyboardEvent& key);
+    void HandleText(const char* utf8);
+    void RunCommand(PortCommand command);
+    void AfterEvents();
+
+    SdlWindow& window_;
+    KeyQueue& keys_;
+    AudioOutput& audio_;
+    SdlJoystick& joystick_;
+    std::function<void()> onScreenshot_;
+    std::function<void()> onSettingsChanged_;
+    bool swallowText_ = false;
+    double lastPollSeconds_ = -1.0;
+};
+
+}  // namespace darv

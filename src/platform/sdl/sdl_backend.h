@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/backend.h"
+
+namespace darv {
+
+// Runs the program in a window: the emulated adapter shown through SDL, its
+// keyboard, speaker and game controllers, the current directory as the
+// diskette, the printer log, and the other programs started beside this one.
+// Returns the program's exit status; when no window can be opened, says why
+// on standard error and returns 1.
+int RunOnSdl(std::string_view programName, const ProgramEntry& entry);
+
+}  // namespace darv

@@ -1,0 +1,117 @@
+#include "platform/sdl/sdl_session.h"
+
+#include <SDL.h>
+#include <stdlib.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include "platform/adapter/png.h"
+
+namespace darv {
+namespace {
+
+LowMemorySettings StartingLowMemory() {
+    LowMemorySettings settings;
+    // A program started by another finds the hand-off block it left.
+    if (const char* handoff = std::getenv(kHandoffVariable); handoff != nullptr) {
+        settings.handoff = HandoffBlock::Parse(handoff).value_or(HandoffBlock{});
+    }
+    return settings;
+}
+
+// SDL falls back to drivers that show nothing when no display answers; only
+// an explicit SDL_VIDEODRIVER may choose them.
+std::optional<std::string> NoDisplayReason() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (driver != "offscreen" && driver != "dummy" && driver != "evdev") return std::nullopt;
+    if (chosen != nullptr && *chosen != '\0') return std::nullopt;
+    return std::string{"no display found (set DISPLAY or WAYLAND_DISPLAY)"};
+}
+
+std::string FreeScreenshotName() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::string base = ScreenshotName(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                            local.tm_hour, local.tm_min, local.tm_sec);
+    std::string name = base;
+    std::error_code ignored;
+    for (int copy = 2; std::filesystem::exists(name, ignored); ++copy) {
+        name = base.substr(0, base.size() - 4) + "-" + std::to_string(copy) + ".png";
+    }
+    return name;
+}
+
+}  // namespace
+
+SdlSession::SdlSession(std::string_view programName, const PortSettings& settings)
+    : programName_(programName),
+      settings_(settings),
+      audio_(settings.volumePercent),
+      pump_(
+          window_, keys_, audio_, joystick_, [this] { TakeScreenshot(); }, [this] { ShowTitle(); }),
+      memory_(adapter_, clock_, StartingLowMemory()),
+      programs_(memory_, [this] { Shutdown(); }),
+      platform_{adapter_, keyboard_, joystick_, clock_, speaker_, printer_, disk_, *this, memory_} {
+}
+
+SdlSession::~SdlSession() {
+    Shutdown();
+}
+
+std::optional<std::string> SdlSession::Open() {
+    // Game controllers are read on demand, never polled in the background.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_SENSORS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string{SDL_GetError()};
+    videoStarted_ = true;
+    if (const auto reason = NoDisplayReason()) {
+        Shutdown();
+        return reason;
+    }
+    if (auto reason = window_.Open({programName_, settings_.scale, settings_.fullscreen})) {
+        Shutdown();
+        return reason;
+    }
+    ShowTitle();
+    SDL_StartTextInput();
+    audio_.Open();  // without a sound device the speaker keeps its timing, silently
+    return std::nullopt;
+}
+
+void SdlSession::Shutdown() {
+    joystick_.Close();
+    audio_.Close();
+    window_.Close();
+    if (videoStarted_) SDL_Quit();
+    videoStarted_ = false;
+}
+
+StartError SdlSession::Start(std::string_view name) {
+    // The started program opens its own window as this one stands.
+    settings_.fullscreen = window_.Fullscreen();
+    settings_.volumePercent = audio_.Volume();
+    ::setenv("DARVOLT_FULLSCREEN", settings_.fullscreen ? "1" : "0", 1);
+    ::setenv("DARVOLT_VOLUME", std::to_string(settings_.volumePercent).c_str(), 1);
+    const StartError error = programs_.Start(name);
+    if (error == StartError::Other) Open();
+    return error;
+}
+
+void SdlSession::TakeScreenshot() {
+    WriteScreenshot(FreeScreenshotName(), adapter_);
+}
+
+void SdlSession::ShowTitle() {
+    std::string title = programName_;
+    if (audio_.Muted()) {
+        title += " (sound off)";
+    } else if (audio_.Volume() != settings_.volumePercent) {
+        title += " (volume " + std::to_string(audio_.Volume()) + "%)";
+    }
+    window_.SetTitle(title);
+}
+
+}  // namespace darv

@@ -1,0 +1,62 @@
+#include "platform/sdl/picture_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace darv {
+namespace {
+
+TEST(LayOutPicture, LargestWholeFactorWithRoomForTheShiftBesideIt) {
+    struct Case {
+        int width, height, shift;
+        int factor;
+        PixelRect picture;
+    };
+    const Case cases[] = {
+        // The starting window at factor 4 holds the picture at 4 with its border.
+        {1664, 1088, 0, 4, {192, 64, 1280, 960}},
+        // 1280 wide leaves too little room for the shift at 4 (1280 + 2 x 192).
+        {1280, 960, 0, 3, {160, 120, 960, 720}},
+        {1920, 1080, 0, 4, {320, 60, 1280, 960}},
+        // Height decides: 240 units at 1.2 per pixel row.
+        {3000, 500, 0, 2, {1180, 10, 640, 480}},
+        // Register 2 moves the picture right by whole scaled pixels.
+        {1920, 1080, 48, 4, {512, 60, 1280, 960}},
+        {1920, 1080, 8, 4, {352, 60, 1280, 960}},
+        {1920, 1080, -8, 4, {288, 60, 1280, 960}},
+        {416, 240, 48, 1, {96, 0, 320, 240}},
+    };
+    for (const Case& c : cases) {
+        const PictureLayout layout = LayOutPicture(c.width, c.height, c.shift);
+        EXPECT_EQ(layout.factor, c.factor) << c.width << "x" << c.height;
+        EXPECT_EQ(layout.picture, c.picture) << c.width << "x" << c.height << " shift " << c.shift;
+    }
+}
+
+TEST(LayOutPicture, AShiftOfFortyEightPixelsStaysInsideTheWindow) {
+    for (int width = 416; width <= 4000; width += 7) {
+        const int height = 2000;
+        const PictureLayout layout = LayOutPicture(width, height, 48);
+        EXPECT_LE(layout.picture.x + layout.picture.width, width) << width;
+        EXPECT_GE(layout.picture.x, 0) << width;
+        EXPECT_EQ(layout.picture.width * 3, layout.picture.height * 4) << width;
+    }
+}
+
+TEST(LayOutPicture, TooSmallForWholePixelsScalesDownKeepingTheShape) {
+    const PictureLayout layout = LayOutPicture(208, 150, 48);
+    EXPECT_EQ(layout.factor, 0);
+    EXPECT_EQ(layout.picture.width, 160);
+    EXPECT_EQ(layout.picture.height, 120);
+    EXPECT_LE(layout.picture.x + layout.picture.width, 208);
+}
+
+TEST(StartingWindowSize, ShrinksByWholeFactorsToFitTheScreen) {
+    EXPECT_EQ(StartingWindowSize(4, 2560, 1400), (WindowSize{1664, 1088}));
+    EXPECT_EQ(StartingWindowSize(4, 1920, 1050), (WindowSize{1248, 816}));
+    EXPECT_EQ(StartingWindowSize(2, 1920, 1050), (WindowSize{832, 544}));
+    EXPECT_EQ(StartingWindowSize(9, 800, 600), (WindowSize{416, 272}));
+    EXPECT_EQ(StartingWindowSize(3, 100, 100), (WindowSize{416, 272}));
+}
+
+}  // namespace
+}  // namespace darv

@@ -1,0 +1,194 @@
+// Opens the real window and checks what only a running window can show: the
+// picture presented, keys from window events, the F12 screenshot, the timing
+// of pauses and tones. With --auto it feeds itself the events and ends with
+// status 0 when every check passed; without it the picture stays up and shows
+// the keys typed into the window (Escape ends).
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "platform/adapter/png.h"
+#include "platform/keyboard.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace darv {
+namespace {
+
+constexpr std::uint16_t kControllerIndexPort = 0x3D4;
+constexpr std::uint16_t kControllerDataPort = 0x3D5;
+constexpr std::uint8_t kShiftedSync = 39;  // six units left of the standard 45: 48 pixels right
+
+void DrawTestPicture(Adapter& display) {
+    display.SetGraphicsMode();
+    display.SetGraphicsColours(1, 1);  // blue background and border, cyan, magenta, white
+    for (int file = 0; file < 8; ++file) {
+        for (int row = 0; row < 8; ++row) {
+            display.FilledBox(30 * file, 24 * row, 30 * file + 29, 24 * row + 23,
+                              (file + row) % 2 == 0 ? 2 : 0);
+        }
+    }
+    display.Box(0, 0, 319, 199, 3);
+    display.Circle(280, 120, 30, 3);
+    display.PrintAt(2, 32, "WINDOW");
+    display.PrintAt(3, 32, "CHECK");
+    display.OutPort(kControllerIndexPort, 2);
+    display.OutPort(kControllerDataPort, kShiftedSync);
+}
+
+void PushKeyDown(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    SDL_PushEvent(&event);
+}
+
+void PushText(const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::snprintf(event.text.text, sizeof event.text.text, "%s", text);
+    SDL_PushEvent(&event);
+}
+
+class Checks {
+public:
+    void Expect(bool passed, std::string_view what) {
+        std::cout << (passed ? "ok      " : "FAILED  ") << what << std::endl;
+        failures_ += passed ? 0 : 1;
+    }
+    int Status() const { return failures_ == 0 ? 0 : 1; }
+
+private:
+    int failures_ = 0;
+};
+
+std::string TakeKey(Platform& platform) {
+    for (int tries = 0; tries < 50; ++tries) {
+        if (std::string key = platform.keyboard.Poll(); !key.empty()) return key;
+        platform.keyboard.Idle();
+    }
+    return "";
+}
+
+std::optional<std::filesystem::path> FindScreenshot() {
+    for (const auto& entry : std::filesystem::directory_iterator{"."}) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("darvolt-") && name.ends_with(".png")) return entry.path();
+    }
+    return std::nullopt;
+}
+
+void CheckKeys(Platform& platform, Checks& checks) {
+    PushText("e");
+    PushKeyDown(SDLK_F1);
+    PushKeyDown(SDLK_r, KMOD_LCTRL);
+    PushText("r");  // the same press as text: not a second key
+    PushKeyDown(SDLK_m, KMOD_LALT);
+    PushText("m");
+    PushText(
+        "\xC3\xA9"
+        "4");  // an accented letter is no PC key; the digit is
+    PushKeyDown(SDLK_KP_ENTER);
+    checks.Expect(TakeKey(platform) == "e", "typed character");
+    checks.Expect(TakeKey(platform) == keys::Extended(keys::kScanF1), "F1 as 0 and scan code 59");
+    checks.Expect(TakeKey(platform) == std::string(1, keys::kCtrlR), "Ctrl+R once, as code 18");
+    checks.Expect(TakeKey(platform) == "4", "Alt+M and non-PC characters kept from the game");
+    checks.Expect(TakeKey(platform) == "\r", "keypad Enter as 13");
+    checks.Expect(platform.keyboard.Poll().empty(), "nothing more waiting");
+}
+
+void CheckScreenshot(Platform& platform, Checks& checks) {
+    PushKeyDown(SDLK_F12);
+    platform.clock.Sleep(0.1);
+    const auto shot = FindScreenshot();
+    checks.Expect(shot.has_value(), "F12 wrote darvolt-YYYYMMDD-HHMMSS.png");
+    if (!shot) return;
+    const auto picture = ReadPng(shot->string());
+    const Frame frame = platform.display.Render();
+    checks.Expect(picture && picture->width == 320 && picture->rgb == frame.rgb,
+                  "screenshot holds the adapter's picture");
+    std::filesystem::remove(*shot);
+}
+
+void CheckTiming(Platform& platform, Checks& checks) {
+    Clock& clock = platform.clock;
+    double start = clock.SteadySeconds();
+    clock.Sleep(0.2);
+    double took = clock.SteadySeconds() - start;
+    checks.Expect(took >= 0.2 && took < 0.3, "a pause of 0.2 s lasts 0.2 s");
+
+    start = clock.SteadySeconds();
+    platform.keyboard.Idle();
+    took = clock.SteadySeconds() - start;
+    checks.Expect(took < 0.05, "an idle call returns within a few milliseconds");
+
+    start = clock.SteadySeconds();
+    platform.speaker.Tone(500, 2);  // the move tone, 2 ticks
+    took = clock.SteadySeconds() - start;
+    checks.Expect(took >= 2 / kTicksPerSecond && took < 0.4, "a tone of 2 ticks waits its time");
+
+    start = clock.SteadySeconds();
+    platform.speaker.Note(440, 0.2, true);
+    platform.speaker.Note(660, 0.2, true);
+    checks.Expect(clock.SteadySeconds() - start < 0.05, "background notes return at once");
+    platform.speaker.Note(0, 0.1, false);
+    took = clock.SteadySeconds() - start;
+    checks.Expect(took >= 0.5 && took < 0.9, "a foreground rest waits for the notes before it");
+
+    const std::string time = clock.TimeOfDay();
+    checks.Expect(time.size() == 8 && time[2] == ':' && time[5] == ':', "time of day as HH:MM:SS");
+    const double ticksFromText =
+        (std::stoi(time.substr(0, 2)) * 3600 + std::stoi(time.substr(3, 2)) * 60 +
+         std::stoi(time.substr(6, 2))) *
+        kTicksPerSecond;
+    checks.Expect(std::abs(clock.TickCount() - ticksFromText) < 40, "tick count since midnight");
+}
+
+int RunChecks(Platform& platform, double holdSeconds) {
+    Checks checks;
+    DrawTestPicture(platform.display);
+    checks.Expect(platform.display.HorizontalShiftPixels() == 48, "register 2 shifts by 48 pixels");
+    platform.clock.Sleep(0.2);
+    CheckKeys(platform, checks);
+    CheckScreenshot(platform, checks);
+    CheckTiming(platform, checks);
+    const StickReading absent = platform.joystick.Read(Stick::B);
+    checks.Expect(absent.horizontal == 0 && absent.vertical == 0, "an absent stick reads 0, 0");
+    platform.clock.Sleep(holdSeconds);
+    return checks.Status();
+}
+
+int RunManual(Platform& platform) {
+    DrawTestPicture(platform.display);
+    platform.display.PrintAt(25, 1, "KEYS: ");
+    for (;;) {
+        const std::string key = platform.keyboard.Poll();
+        if (key.empty()) {
+            platform.keyboard.Idle();
+            continue;
+        }
+        if (key == "\x1B") return 0;
+        const StickReading a = platform.joystick.Read(Stick::A);
+        std::string shown = keys::IsExtended(key)
+                                ? "0," + std::to_string(key[1])
+                                : std::to_string(static_cast<unsigned char>(key[0]));
+        shown += " A=" + std::to_string(a.horizontal) + "," + std::to_string(a.vertical) + "      ";
+        platform.display.PrintAt(25, 7, shown.substr(0, 30));
+    }
+}
+
+}  // namespace
+}  // namespace darv
+
+int main(int argc, char** argv) {
+    const bool automatic = argc > 1 && std::string_view{argv[1]} == "--auto";
+    const double holdSeconds = argc > 2 ? std::stod(argv[2]) : 0.0;
+    return darv::RunOnSdl("DARVOLT", [&](darv::Platform& platform) {
+        return automatic ? darv::RunChecks(platform, holdSeconds) : darv::RunManual(platform);
+    });
+}
