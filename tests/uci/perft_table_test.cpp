@@ -50,10 +50,6 @@ class PerftTable : public ::testing::TestWithParam<PerftCase> {};
 
 TEST_P(PerftTable, MatchesPublishedCount) {
     const PerftCase& c = GetParam();
-    const std::uint64_t budget = DARV_UCI_PERFT_NODE_BUDGET;
-    if (budget != 0 && c.nodes > budget) {
-        GTEST_SKIP() << "too deep for this build; bench_uci checks it at full speed";
-    }
     const auto position = ParseFenPosition(c.fen);
     ASSERT_TRUE(std::holds_alternative<UciPosition>(position));
     const PerftReport report = PerftDivide(std::get<UciPosition>(position), c.depth);
