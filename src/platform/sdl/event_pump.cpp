@@ -13,6 +13,9 @@ constexpr double kButtonSampleSeconds = 0.005;
 // Key polls from a busy program look at the window at most this often.
 constexpr double kPollIntervalSeconds = 0.005;
 constexpr int kVolumeStep = 10;
+constexpr double kBusyUserWaitSeconds = 0.010;
+constexpr double kIdleUserWaitSeconds = 0.050;
+constexpr double kUserIdleAfterSeconds = 1.0;
 
 int ToMilliseconds(double seconds) {
     if (seconds <= 0.0) return 0;
@@ -51,12 +54,20 @@ bool EventPump::WaitOnce(double maxSeconds) {
     SDL_Event event;
     bool arrived = SDL_WaitEventTimeout(&event, ToMilliseconds(wait)) != 0;
     if (arrived) Handle(event);
-    while (SDL_PollEvent(&event) != 0) {
+    // The wait has just read the window's events: take the rest from the queue alone.
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         Handle(event);
         arrived = true;
     }
+    lastPollSeconds_ = Now();
+    if (arrived) lastEventSeconds_ = lastPollSeconds_;
     AfterEvents();
     return arrived;
+}
+
+void EventPump::WaitForUser() {
+    const bool userIdle = Now() - lastEventSeconds_ > kUserIdleAfterSeconds;
+    WaitOnce(userIdle ? kIdleUserWaitSeconds : kBusyUserWaitSeconds);
 }
 
 void EventPump::WaitUntil(double deadlineSeconds) {
@@ -66,7 +77,6 @@ void EventPump::WaitUntil(double deadlineSeconds) {
 void EventPump::PollSoon() {
     const double now = Now();
     if (lastPollSeconds_ >= 0.0 && now - lastPollSeconds_ < kPollIntervalSeconds) return;
-    lastPollSeconds_ = now;
     WaitOnce(0.0);
 }
 

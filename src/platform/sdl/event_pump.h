@@ -26,6 +26,10 @@ public:
     bool WaitOnce(double maxSeconds);
     // Keeps the window alive until the steady-clock time has come.
     void WaitUntil(double deadlineSeconds);
+    // Waits for the user: up to 10 ms while the user is busy; once nothing has
+    // happened for a second, up to 50 ms, which keeps an idle program's wake-ups
+    // few. Every event ends the wait at once.
+    void WaitForUser();
     // Handles waiting events without blocking; cheap enough for a search's
     // key polls, as it looks at the window only every few milliseconds.
     void PollSoon();
@@ -47,6 +51,7 @@ private:
     std::function<void()> onSettingsChanged_;
     bool swallowText_ = false;
     double lastPollSeconds_ = -1.0;
+    double lastEventSeconds_ = 0.0;
 };
 
 }  // namespace darv

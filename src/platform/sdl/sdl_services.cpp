@@ -8,7 +8,6 @@
 namespace darv {
 namespace {
 
-constexpr double kIdleSeconds = 0.010;
 // How long past its expected end a tone may take before the wait gives up on
 // the sound device.
 constexpr double kLateToneSeconds = 0.5;
@@ -30,7 +29,7 @@ std::string SdlKeyboard::Poll() {
 }
 
 void SdlKeyboard::Idle() {
-    if (keys_.Empty()) pump_.WaitOnce(kIdleSeconds);
+    if (keys_.Empty()) pump_.WaitForUser();
 }
 
 std::string SdlClock::TimeOfDay() {

@@ -17,7 +17,7 @@ public:
     SdlKeyboard(EventPump& pump, KeyQueue& keys) : pump_(pump), keys_(keys) {}
 
     std::string Poll() override;
-    // Blocks for up to 10 ms, or until the user does something.
+    // Blocks for a few milliseconds, or until the user does something.
     void Idle() override;
 
 private:

@@ -64,6 +64,11 @@ void ToneSynth::RetireFinished() {
 }
 
 void ToneSynth::Render(std::span<float> samples) {
+    if (Idle()) {
+        shownAmplitude_ = amplitude_;  // nothing sounds, so the volume may jump
+        std::fill(samples.begin(), samples.end(), 0.0f);
+        return;
+    }
     for (float& sample : samples) {
         RetireFinished();
         if (queue_.empty()) {

@@ -1,9 +1,12 @@
 // Opens the real window and checks what only a running window can show: the
 // picture presented, keys from window events, the F12 screenshot, the timing
-// of pauses and tones. With --auto it feeds itself the events and ends with
-// status 0 when every check passed; without it the picture stays up and shows
-// the keys typed into the window (Escape ends).
+// of pauses and tones, and the start of another program, which replaces this
+// one with a fresh copy of itself that checks the hand-off block it was given.
+// With --auto it feeds itself the events and ends with status 0 when every
+// check passed; without it the picture stays up and shows the keys typed into
+// the window (Escape ends).
 #include <SDL.h>
+#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/adapter/handoff_block.h"
 #include "platform/adapter/png.h"
 #include "platform/keyboard.h"
 #include "platform/sdl/sdl_backend.h"
@@ -149,6 +153,38 @@ void CheckTiming(Platform& platform, Checks& checks) {
     checks.Expect(std::abs(clock.TickCount() - ticksFromText) < 40, "tick count since midnight");
 }
 
+constexpr const char* kChildVariable = "DARVOLT_WINDOW_CHECK_CHILD";
+constexpr HandoffBlock kHandedOver{0, 41, 1};
+
+// Pokes the hand-off block and starts this program again by its name; on
+// success the call does not return and the fresh copy's status ends the run.
+void CheckProgramStart(Platform& platform, Checks& checks) {
+    platform.memory.Poke(address::kHandoffBlock, kHandedOver.colourDisplay);
+    platform.memory.Poke(address::kHandoffBlock + 1, kHandedOver.horizontalSync);
+    platform.memory.Poke(address::kHandoffBlock + 2, kHandedOver.joystickPresent);
+    checks.Expect(platform.programs.Start("NO_SUCH_PROGRAM") == StartError::NotFound,
+                  "a missing program is not found");
+    if (checks.Status() != 0) return;
+    ::setenv(kChildVariable, "1", 1);
+    std::cout << "starting SDL_WINDOW_CHECK" << std::endl;
+    platform.programs.Start("SDL_WINDOW_CHECK");
+    checks.Expect(false, "the started program replaces this one");
+}
+
+int RunChild(Platform& platform) {
+    Checks checks;
+    const HandoffBlock received{platform.memory.Peek(address::kHandoffBlock),
+                                platform.memory.Peek(address::kHandoffBlock + 1),
+                                platform.memory.Peek(address::kHandoffBlock + 2)};
+    checks.Expect(received == kHandedOver, "the started program finds the hand-off block");
+    const char* fullscreen = std::getenv("DARVOLT_FULLSCREEN");
+    checks.Expect(fullscreen != nullptr && std::string_view{fullscreen} == "0",
+                  "the window's fullscreen state carried over");
+    DrawTestPicture(platform.display);
+    platform.clock.Sleep(0.2);
+    return checks.Status();
+}
+
 int RunChecks(Platform& platform, double holdSeconds) {
     Checks checks;
     DrawTestPicture(platform.display);
@@ -160,6 +196,7 @@ int RunChecks(Platform& platform, double holdSeconds) {
     const StickReading absent = platform.joystick.Read(Stick::B);
     checks.Expect(absent.horizontal == 0 && absent.vertical == 0, "an absent stick reads 0, 0");
     platform.clock.Sleep(holdSeconds);
+    CheckProgramStart(platform, checks);
     return checks.Status();
 }
 
@@ -186,9 +223,11 @@ int RunManual(Platform& platform) {
 }  // namespace darv
 
 int main(int argc, char** argv) {
+    const bool child = std::getenv(darv::kChildVariable) != nullptr;
     const bool automatic = argc > 1 && std::string_view{argv[1]} == "--auto";
     const double holdSeconds = argc > 2 ? std::stod(argv[2]) : 0.0;
     return darv::RunOnSdl("DARVOLT", [&](darv::Platform& platform) {
+        if (child) return darv::RunChild(platform);
         return automatic ? darv::RunChecks(platform, holdSeconds) : darv::RunManual(platform);
     });
 }
