@@ -202,6 +202,9 @@ int RunChecks(Platform& platform, double holdSeconds) {
 
 int RunManual(Platform& platform) {
     DrawTestPicture(platform.display);
+    // As the launcher does at its start: the controllers are opened from now on.
+    const StickReading probe = platform.joystick.Read(Stick::A);
+    platform.display.PrintAt(24, 1, "STICK A: " + std::to_string(probe.horizontal));
     platform.display.PrintAt(25, 1, "KEYS: ");
     for (;;) {
         const std::string key = platform.keyboard.Poll();
