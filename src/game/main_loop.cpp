@@ -34,13 +34,14 @@ Flow Step(Darv1Game& game, Flow state) {
 
 }  // namespace
 
-Flow RunMainLoop(Darv1Game& game) {
-    Flow state = Flow::StartUp;
-    bool startedUp = false;
+Flow RunMainLoop(Darv1Game& game, Flow first) {
+    Flow state = first;
+    // Only a run that enters at StartUp starts up here; any later StartUp is a
+    // restart, which needs a game built afresh by the caller.
+    bool startedUp = first != Flow::StartUp;
     for (;;) {
         try {
             if (state == Flow::StartUp) {
-                // A restart needs a game built afresh; only the first start-up runs here.
                 if (startedUp) return Flow::StartUp;
                 startedUp = true;
                 state = StartUp(game);
