@@ -76,6 +76,31 @@ const AttackCase kAttackCases[] = {
 INSTANTIATE_TEST_SUITE_P(Evaluation, AttackOnRook, ::testing::ValuesIn(kAttackCases),
                          [](const auto& param) { return param.param.name; });
 
+class ThreatOrder : public ::testing::TestWithParam<AttackCase> {};
+
+// One running value takes the computer's +1 for a hit on the person's king and the person's
+// minimum for an attack on a rook, in board order; the computer's king steps from file 8 row 8
+// to row 7 in every case.
+TEST_P(ThreatOrder, FollowsTheScanOrder) {
+    const AttackCase& c = GetParam();
+    EXPECT_EQ(ScoreOn(BoardFromDiagram(c.diagram), Move{8, 8, 8, 7}).threatScore, c.threatScore);
+}
+
+// clang-format off
+const AttackCase kThreatOrderCases[] = {
+    // The rook of file 1 hits the king first (1), then the bishop of file 7 attacks the rook of
+    // file 5: the minimum leaves -7.
+    {"HitThenAttack",         ".......k" "........" "........" "....r..." "........" "......B." "........" "r.K.....", -7},
+    // The bishop of file 1 attacks first (-7), then the rook of file 8 adds its hit: -6.
+    {"AttackThenHit",         ".......k" "........" "........" "........" "...r...." "........" "........" "B....K.r", -6},
+    // A queen attacking a rook that a pawn defends sets 0 and wipes out the hit counted before.
+    {"DefendedAttackWipesHit", ".......k" "........" ".....p.." "....r..." "........" "......Q." "........" "r.K.....", 0},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Evaluation, ThreatOrder, ::testing::ValuesIn(kThreatOrderCases),
+                         [](const auto& param) { return param.param.name; });
+
 TEST(Evaluation, AMoveIntoAttackScoresFromMinusTwenty) {
     // The person's rook of file 1 is scanned first; the computer's pawn of file 6 then adds its
     // step to row 1.

@@ -107,6 +107,28 @@ TEST(Search, LevelFourSeesAQueenForAPawnOnRowOne) {
     EXPECT_FLOAT_EQ(shallow.state.bestScore, first);
 }
 
+TEST(Search, LevelFourKeepsHalfOfTheLastFollowUpAboveTheHalvedValue) {
+    // The computer's king on file 8 row 8 is in check from the rook of file 8 row 1. After its
+    // step to file 7 row 7 the follow-ups run 1.25, 1.2, 1+1/6, 1.2, 1+1/7 and then three steps
+    // back into the rook's file scoring about -19: each of the first five is above half of the
+    // one before, none of the last three, so half of 1+1/7 stays (not half of the best 1.25, and
+    // not half of the last).
+    const Board board = BoardFromDiagram(
+        ".......k"
+        "........"
+        "........"
+        "........"
+        "........"
+        "........"
+        "........"
+        "K......R");
+    const Searched s = SearchOn(board, 4);
+    ASSERT_EQ(s.result.verdict, SearchVerdict::MoveChosen);
+    EXPECT_EQ(s.state.bestMove, (Move{8, 8, 7, 7}));
+    const float first = 1.0f + 1.0f / 6.0f;
+    EXPECT_FLOAT_EQ(s.state.bestScore, first + 0.5f * (1.0f + 1.0f / 7.0f));
+}
+
 TEST(Search, NeverChoosesTheBestScoringMoveWhenItLeavesTheKingAttacked) {
     // In check from the queen of file 1 row 8; the bishop's capture of the queen on file 2
     // row 3 scores best of all moves but leaves the check standing.
