@@ -92,6 +92,35 @@ TEST_F(CastlingTest, AfterARookHasMovedIsRefusedOnItsSideOnly) {
     EXPECT_TRUE(Shows(1, 4, 'R'));
 }
 
+// The person as Black, seen from his side: his king stands on file 4.
+constexpr BoardPicture kCastlingAsBlack = {
+    "k . . . . . . .",  //
+    "p p . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    "P P P P P P P P",  //
+    "R . . K . . . R",  //
+};
+
+TEST_F(CastlingTest, AsBlackTheKingOnFileFourCastlesOnEitherSide) {
+    for (std::string_view castling : {"d1b1", "d1f1"}) {
+        SCOPED_TRACE(castling);
+        ASSERT_EQ(StartAt({.picture = kCastlingAsBlack, .humanColour = -1}), WaitResult::Waiting);
+        ASSERT_EQ(Type(castling), WaitResult::Waiting);
+        EXPECT_EQ(Panel(8), "ENTER    ");
+        const bool towardsFile1 = castling == "d1b1";
+        EXPECT_EQ(Shows(1, 2, 'K'), towardsFile1);
+        EXPECT_EQ(Shows(1, 3, 'R'), towardsFile1);
+        EXPECT_EQ(Shows(1, 1, '.'), towardsFile1);
+        EXPECT_EQ(Shows(1, 6, 'K'), !towardsFile1);
+        EXPECT_EQ(Shows(1, 5, 'R'), !towardsFile1);
+        EXPECT_EQ(Shows(1, 8, '.'), !towardsFile1);
+        EXPECT_TRUE(Shows(1, 4, '.'));
+    }
+}
+
 struct KingLeftAttacked {
     const char* name;
     BoardPicture picture;

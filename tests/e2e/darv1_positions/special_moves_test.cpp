@@ -127,7 +127,22 @@ constexpr BoardPicture kComputerPromotes = {
     ". . . . K . R .",  //
 };
 
-using ComputerPromotionTest = Darv1PositionTest;
+class ComputerPromotionTest : public Darv1PositionTest {
+protected:
+    // B2-B1 has been shown, recorded as a pawn's move, and the pawn then
+    // queened with check; the person's entry waits. row1 is the recorded row 1.
+    void ExpectQueenedAfterTheRecord(std::string_view row1) {
+        ASSERT_FALSE(LoggedMoves().empty());
+        EXPECT_EQ(LoggedMoves().back(), "P B2-B1");
+        const std::vector<std::string> diagram = LastDiagram();
+        ASSERT_EQ(diagram.size(), 8u);
+        EXPECT_EQ(diagram[7], row1) << "recorded while still a pawn";
+        EXPECT_TRUE(Shows(1, 2, 'q'));
+        EXPECT_TRUE(Shows(2, 2, '.'));
+        EXPECT_EQ(Text(1, 33, 5), "CHECK");
+        EXPECT_EQ(Panel(8), "ENTER    ");
+    }
+};
 
 TEST_F(ComputerPromotionTest, PawnIsShownAndRecordedThenBecomesAQueenThatGivesCheck) {
     ASSERT_EQ(StartAt({.picture = kComputerPromotes}), WaitResult::Waiting);
@@ -136,17 +151,21 @@ TEST_F(ComputerPromotionTest, PawnIsShownAndRecordedThenBecomesAQueenThatGivesCh
     // The rook keeps the G-file.
     ASSERT_EQ(Type("g1g2"), WaitResult::Waiting);
     EXPECT_TRUE(HeardSinceLastLook(500, 2)) << "the computer's move is shown";
-    EXPECT_EQ(LoggedMoves(), (std::vector<std::string>{"r G1-G2", "P B2-B1"}));
-    const std::vector<std::string> diagram = LastDiagram();
-    ASSERT_EQ(diagram.size(), 8u);
-    EXPECT_EQ(diagram[7], "-P--k---") << "recorded while still a pawn";
-    EXPECT_TRUE(Shows(1, 2, 'q'));
-    EXPECT_TRUE(Shows(2, 2, '.'));
-    EXPECT_EQ(Text(1, 33, 5), "CHECK");
-    EXPECT_EQ(Panel(8), "ENTER    ");
+    EXPECT_EQ(LoggedMoves().front(), "r G1-G2");
+    ExpectQueenedAfterTheRecord("-P--k---");
     // The queen is a queen for the rules too: a move that ignores its check is refused.
     ASSERT_EQ(Type("g2g3"), WaitResult::Waiting);
     EXPECT_EQ(Text(14, 32, 6), "K -> C");
+}
+
+TEST_F(ComputerPromotionTest, InSelfPlayTheComputersPawnIsQueenedTheSameWay) {
+    // The printer is switched on and self-play off during the search, so
+    // that the person gets the move after it.
+    ASSERT_EQ(StartAt({.picture = kComputerPromotes, .selfPlay = true, .first = Flow::ComputerTurn},
+                      "F5 F3"),
+              WaitResult::Waiting);
+    EXPECT_EQ(LoggedMoves().size(), 1u);
+    ExpectQueenedAfterTheRecord("-P--k-r-");
 }
 
 // The person's side has one legal move, G7-G8: its king on A1 is shut in by
@@ -166,8 +185,7 @@ constexpr BoardPicture kPersonsSidePromotes = {
 using SelfPlayPromotionTest = Darv1PositionTest;
 
 TEST_F(SelfPlayPromotionTest, PersonsPawnBecomesAQueenOfThePersonsSide) {
-    // The printer is switched on and self-play off during the engine's search
-    // for the person's side, so that the person gets the move after it.
+    // As above, with the engine moving the person's side first.
     ASSERT_EQ(
         StartAt(
             {.picture = kPersonsSidePromotes, .selfPlay = true, .first = Flow::AfterComputerMove},
