@@ -10,13 +10,16 @@ namespace darv {
 namespace {
 
 // The cursor position for one axis reading: readings below 3 are mirrored.
-int CursorPosition(int reading, double scale, int limit) {
-    const long position = std::lround(std::abs(reading - 3) * scale);
+// The scale factors are single precision, as the program's scale factors
+// are, so every product that lands on a half (10 x 2.55 = 25.5, 50 x 2.55 =
+// 127.5) is one and rounds up alike.
+int CursorPosition(int reading, float scale, int limit) {
+    const long position = std::lround(static_cast<float>(std::abs(reading - 3)) * scale);
     return static_cast<int>(std::min<long>(position, limit));
 }
 
-constexpr double kHorizontalScale = 2.55;
-constexpr double kVerticalScale = 2.2;
+constexpr float kHorizontalScale = 2.55f;
+constexpr float kVerticalScale = 2.2f;
 constexpr int kCursorColours = 4;
 
 // The cursor mark: a 2 x 2 block and a pixel beside it, with one more pixel
@@ -62,6 +65,10 @@ void MoveEntry::JoystickEntry() {
 }
 
 void MoveEntry::ShowJoystickFrame() {
+    // Only presses from now on count: a command that ended the last joystick
+    // entry (XCH, INP, SLF) left latching on, and a press made since then,
+    // or before Escape, must not pick a square at once.
+    platform_.joystick.SetButtonLatching(false);
     platform_.joystick.SetButtonLatching(true);
     inputMode = InputMode::PickFrom;
     Adapter& display = platform_.display;

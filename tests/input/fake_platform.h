@@ -81,7 +81,10 @@ public:
         ++reads;
         return readings[static_cast<int>(stick)];
     }
-    void SetButtonLatching(bool on) override { latching = on; }
+    void SetButtonLatching(bool on) override {
+        latching = on;
+        if (!on) latched[0] = latched[1] = false;
+    }
     bool ButtonPressed(Stick stick) override {
         const bool pressed = latched[static_cast<int>(stick)];
         latched[static_cast<int>(stick)] = false;

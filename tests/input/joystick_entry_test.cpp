@@ -34,6 +34,9 @@ TEST_F(JoystickEntryTest, CursorFollowsTheFormulaWithinItsLimits) {
         {1, 1, 5, 4},  // mirrored: as a reading of 5
         {5, 5, 5, 4},         {3, 3, 0, 0},
         {50, 40, 120, 81},   // 47 * 2.55 = 119.85, 37 * 2.2 = 81.4
+        {13, 3, 26, 0},      // halves round up alike: 10 * 2.55 = 25.5
+        {53, 3, 128, 0},     // 50 * 2.55 = 127.5
+        {93, 3, 230, 0},     // 90 * 2.55 = 229.5
         {96, 89, 236, 189},  // 93 * 2.55 = 237.15 capped; 86 * 2.2 = 189.2
         {200, 200, 236, 190},
     };
@@ -153,6 +156,40 @@ TEST_F(JoystickEntryTest, EscapeStartsAgainFromTheFromSquare) {
     EXPECT_EQ(host.escapes, 1);
     EXPECT_EQ(entry.inputMode, InputMode::PickFrom);
     EXPECT_EQ(Panel(10), "`FROM'   ");
+}
+
+// A command that ends joystick entry leaves the button latched; a press made
+// while the computer moves must not choose the next from-square at once.
+TEST_F(JoystickEntryTest, PressBeforeTheEntryStartsIsNotTaken) {
+    host.normalTable[5] = [] { throw EndMoveEntry{1}; };
+    p.keyboard.queued.push_back(keys::Extended(keys::kScanF1 + 5));
+    ASSERT_EQ(Run(), Ending::Returned);
+    ASSERT_EQ(step, 1);
+
+    Aim(3 + 53, 3 + 70);  // E2, the person's pawn
+    p.joystick.Press();
+    p.keyboard.onIdle = [] { return false; };
+    ASSERT_EQ(Run(), Ending::WaitingForKey);
+    EXPECT_EQ(entry.inputMode, InputMode::PickFrom);
+    EXPECT_EQ(Panel(10), "`FROM'   ");
+    EXPECT_EQ(host.movesBegun, 0);
+}
+
+// Ctrl+R and Ctrl+E act as in typed entry; other one-character keys are
+// ignored.
+TEST_F(JoystickEntryTest, ControlKeysLeaveAndOtherKeysAreIgnored) {
+    const struct {
+        char key;
+        Flow state;
+    } cases[] = {{keys::kCtrlR, Flow::StartUp}, {keys::kCtrlE, Flow::EndProgram}};
+    for (const auto& c : cases) {
+        p.keyboard.Type("E2");
+        p.keyboard.queued.emplace_back(1, c.key);
+        ASSERT_EQ(Run(), Ending::WentTo);
+        EXPECT_EQ(wentTo, c.state);
+        EXPECT_EQ(Panel(12), "SQUARE   ");
+        EXPECT_EQ(host.movesBegun, 0);
+    }
 }
 
 TEST_F(JoystickEntryTest, OtherStickButtonCountsOnlyWhenTheHostSaysSo) {
