@@ -11,7 +11,10 @@ namespace darv {
 // long wait between two updates (a dialogue, a press-any-key) loses no time.
 class MoveClock {
 public:
-    MoveClock(Clock& clock, Adapter& display) : clock_(clock), display_(display) {}
+    // The clock starts at 00:00, so a ShowMoveClock before the first
+    // StartMoveClock counts from here and not from the steady clock's origin.
+    MoveClock(Clock& clock, Adapter& display)
+        : clock_(clock), display_(display), countedUpTo_(clock.SteadySeconds()) {}
 
     // Restarts the clock at 00:00 for a new move (shows nothing).
     void StartMoveClock();
@@ -32,7 +35,7 @@ private:
     Clock& clock_;
     Adapter& display_;
     // Steady-clock reading of the last whole second counted.
-    double countedUpTo_ = 0.0;
+    double countedUpTo_;
 };
 
 }  // namespace darv

@@ -20,6 +20,14 @@ protected:
     MoveClock clock{p.clock, p.display};
 };
 
+// The clock variables start at 0: a clock shown before its first start
+// counts from its creation.
+TEST_F(MoveClockTest, ShowsNoTimeBeforeItsFirstStart) {
+    p.clock.Pass(2.5);
+    clock.ShowMoveClock();
+    EXPECT_EQ(Shown(), "00:02");
+}
+
 TEST_F(MoveClockTest, CountsSecondsAndMinutes) {
     clock.StartMoveClock();
     clock.ShowMoveClock();
