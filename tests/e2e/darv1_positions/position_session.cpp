@@ -162,6 +162,10 @@ std::vector<std::string> Darv1PositionTest::LastDiagram() const {
     return diagram;
 }
 
+void Darv1PositionTest::ForgetSounds() {
+    session_->TakeNewSounds();
+}
+
 bool Darv1PositionTest::HeardSinceLastLook(double frequencyHz, double durationTicks) {
     const std::vector<PlayedSound> sounds = session_->TakeNewSounds();
     return std::any_of(sounds.begin(), sounds.end(), [&](const PlayedSound& sound) {

@@ -22,8 +22,9 @@ protected:
     // The colours of the game screen on the colour display the machine reports.
     static const ScreenColours kColours;
 
-    // Starts the program in the position; keys already pushed are read from
-    // its first poll on. Returns how the first run came back.
+    // Starts the program in the position and runs it until it waits. The
+    // named keys of keysFirst ("F5 F3") are pushed before, so the program
+    // reads them from its first poll on.
     WaitResult StartAt(const SetPosition& position, std::string_view keysFirst = {});
 
     WaitResult Type(std::string_view keys);
@@ -45,10 +46,10 @@ protected:
     // The last diagram of the printer log, row 8 first, each row as 8 letters ('-' empty).
     std::vector<std::string> LastDiagram() const;
 
-    // Whether a tone of the frequency and length has sounded since the last call.
+    // Whether a tone of the frequency (and, unless 0, the length in clock
+    // ticks) has sounded since the last look.
     bool HeardSinceLastLook(double frequencyHz, double durationTicks = 0);
-
-    HeadlessSession& Session() { return *session_; }
+    void ForgetSounds();
 
 private:
     std::unique_ptr<HeadlessSession> session_;

@@ -83,7 +83,7 @@ class PromotionPromptTest : public Darv1PositionTest,
 TEST_P(PromotionPromptTest, AsksWithItsToneAndPlacesOnlyTheChosenPiece) {
     ASSERT_EQ(StartAt({.picture = kPersonPromotes}), WaitResult::Waiting);
     ASSERT_EQ(Press("F5"), WaitResult::Waiting);
-    HeardSinceLastLook(0);
+    ForgetSounds();
     ASSERT_EQ(Type("b7b8"), WaitResult::Waiting);
     EXPECT_EQ(Text(8, 32, 7), "PROMOTE");
     EXPECT_EQ(Text(10, 33, 4), "PAWN");
@@ -147,7 +147,7 @@ protected:
 TEST_F(ComputerPromotionTest, PawnIsShownAndRecordedThenBecomesAQueenThatGivesCheck) {
     ASSERT_EQ(StartAt({.picture = kComputerPromotes}), WaitResult::Waiting);
     ASSERT_EQ(Press("F5"), WaitResult::Waiting);
-    HeardSinceLastLook(0);
+    ForgetSounds();
     // The rook keeps the G-file.
     ASSERT_EQ(Type("g1g2"), WaitResult::Waiting);
     EXPECT_TRUE(HeardSinceLastLook(500, 2)) << "the computer's move is shown";
