@@ -64,6 +64,23 @@ TEST(Repetition, AOneSidedShuttleNeverDraws) {
           {H, kKnightOut, false}});
 }
 
+// Both halves of the rule: the newest move equals the oldest, and the middle one reversed.
+TEST(Repetition, TheShuttleNeedsBothTheSameMoveAndTheReversedMiddle) {
+    struct Three {
+        Move oldest, middle, newest;
+        int flag;
+    };
+    for (const Three& c : {Three{kKnightOut, kKnightBack, kKnightOut, 1},
+                           Three{kKnightOut, Move{6, 3, 8, 3}, kKnightOut, 0},
+                           Three{Move{5, 2, 5, 3}, kKnightBack, kKnightOut, 0},
+                           Three{kKnightOut, kKnightOut, kKnightOut, 0}}) {
+        GameState state;
+        for (const Move& move : {c.oldest, c.middle, c.newest}) CheckRepetition(state, H, move);
+        EXPECT_EQ(state.humanShuttles, c.flag)
+            << MoveString(c.oldest) << "|" << MoveString(c.middle) << "|" << MoveString(c.newest);
+    }
+}
+
 TEST(Repetition, AnInterruptionClearsTheFlag) {
     GameState state;
     for (const Move& move : {kKnightOut, kKnightBack, kKnightOut}) {

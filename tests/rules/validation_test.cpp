@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "rules/diagram.h"
 
@@ -127,6 +129,44 @@ const ValidationCase kValidationCases[] = {
 INSTANTIATE_TEST_SUITE_P(Rules, Validation, ::testing::ValuesIn(kValidationCases),
                          [](const auto& param) { return param.param.name; });
 
+// Each castling tests three files of row 1 for attack: a computer rook looking down one file
+// refuses it exactly when that file is one of them (the rook's own file and, for the long
+// castlings, the knight's file are not tested).
+TEST(Validation, CastlingTestsItsThreeFilesForAttack) {
+    struct CastlingRow {
+        int kingFile;
+        int toFile;
+        std::vector<int> testedFiles;
+    };
+    for (const CastlingRow& c : {CastlingRow{5, 7, {5, 6, 7}}, CastlingRow{5, 3, {3, 4, 5}},
+                                 CastlingRow{4, 2, {2, 3, 4}}, CastlingRow{4, 6, {4, 5, 6}}}) {
+        for (int attackedFile = 1; attackedFile <= 8; ++attackedFile) {
+            Board board = EmptyBoard();
+            board.At(8, attackedFile == 8 ? 1 : 8) = -20;
+            board.At(1, 1) = 7;
+            board.At(1, 8) = 7;
+            board.At(1, c.kingFile) = 20;
+            board.At(5, attackedFile) = -7;
+            const Board before = board;
+            const MoveVerdict verdict =
+                CheckHumanMove(board, kFresh,
+                               Move{static_cast<std::int16_t>(c.kingFile), 1,
+                                    static_cast<std::int16_t>(c.toFile), 1});
+            const bool tested = std::find(c.testedFiles.begin(), c.testedFiles.end(),
+                                          attackedFile) != c.testedFiles.end();
+            SCOPED_TRACE(::testing::Message() << "king " << c.kingFile << " to " << c.toFile
+                                              << ", file " << attackedFile << " attacked");
+            EXPECT_EQ(verdict.accepted, !tested);
+            if (tested) {
+                EXPECT_EQ(verdict.reason, RefusalReason::CastlingThroughCheck);
+                EXPECT_EQ(board, before) << "row 1 is put back";
+            } else {
+                EXPECT_EQ(verdict.kind, MoveKind::Castling);
+            }
+        }
+    }
+}
+
 TEST(Validation, CastlingWritesKingAndRookAndSetsNoRights) {
     Board board = BoardFromDiagram(kCastlingReady);
     GameState state;
@@ -167,6 +207,21 @@ TEST(Validation, RightsFollowTheSquaresNotThePieces) {
         EXPECT_EQ(state.humanRookFile8Moved, c.rook8Moved);
         EXPECT_EQ(state.moveFound, 1);
     }
+
+    // The king test comes first: a king leaving the corner costs the king's right only.
+    Board board = BoardFromDiagram(
+        "....k..."
+        "........"
+        "........"
+        "........"
+        "........"
+        "........"
+        "........"
+        "K......R");
+    GameState state;
+    ASSERT_TRUE(ValidateHumanMove(board, state, Move{1, 1, 2, 1}).accepted);
+    EXPECT_EQ(state.humanKingMoved, 1);
+    EXPECT_EQ(state.humanRookFile1Moved, 0);
 }
 
 TEST(Validation, EnPassantLeavesThePawnForTheAcceptanceSequence) {
