@@ -10,7 +10,8 @@ namespace darv {
 DiskError DiskErrorFromErrno(int error);
 
 // A Disk over one host directory. Names match case-insensitively, as on the
-// diskette: a file listed as "darvolt.gma" can be read as "DARVOLT.GMA".
+// diskette: a host file "darvolt.gma" is listed as "DARVOLT.GMA" and can be
+// read under that name.
 class PosixDisk : public Disk {
 public:
     explicit PosixDisk(std::filesystem::path directory = ".");

@@ -50,7 +50,7 @@ TEST(MatchesPattern, QuestionMarkIsOneCharacterAndCaseIsIgnored) {
 TEST(PosixDisk, ListsMatchingFilesSorted) {
     ScratchDirectory dir;
     for (const char* name : {"DARVOLT.GMC", "DARVOLT.GMA", "darvolt.gmb", "DARVOLT.GM",
-                             "DARVOLT.PRF", "DARVOLT.GMXY"}) {
+                             "DARVOLT.PRF", "DARVOLT.GMXY", "darvolt.gmc"}) {
         dir.WriteFile(name, "x");
     }
     std::filesystem::create_directory(dir.path() / "DARVOLT.GMD");  // not a file
@@ -58,7 +58,9 @@ TEST(PosixDisk, ListsMatchingFilesSorted) {
     PosixDisk disk{dir.path()};
     const auto listed = disk.List("DARVOLT.GM?");
     ASSERT_TRUE(std::holds_alternative<Names>(listed));
-    EXPECT_EQ(std::get<Names>(listed), (Names{"DARVOLT.GMA", "DARVOLT.GMC", "darvolt.gmb"}));
+    // In capitals and in the order of their letters, whatever case the host keeps;
+    // a name held in two cases is listed once.
+    EXPECT_EQ(std::get<Names>(listed), (Names{"DARVOLT.GMA", "DARVOLT.GMB", "DARVOLT.GMC"}));
     EXPECT_EQ(std::get<DiskError>(disk.List("DARVOLT.X??")), DiskError::FileNotFound);
     EXPECT_EQ(std::get<DiskError>(PosixDisk{dir.path() / "gone"}.List("*")),
               DiskError::FileNotFound);
