@@ -74,8 +74,12 @@ void MusicInterpreter::Play(std::string_view commands) {
                 defaultLength_ = PositiveOr(cursor.Number(), defaultLength_);
                 break;
             case 'M':
-                if (cursor.Accept('B')) background_ = true;
-                if (cursor.Accept('F')) background_ = false;
+                // One letter only: in "MBF8" the F is a note.
+                if (cursor.Accept('B')) {
+                    background_ = true;
+                } else if (cursor.Accept('F')) {
+                    background_ = false;
+                }
                 break;
             case 'P': {
                 const int length = PositiveOr(cursor.Number(), defaultLength_);

@@ -105,6 +105,16 @@ TEST_F(DrawingInterpreterTest, StringsContinueFromTheFillSeed) {
     EXPECT_EQ(display.Pen(), (Point{52, 60}));
 }
 
+TEST_F(DrawingInterpreterTest, StringsContinueFromTheCircleCentre) {
+    drawing.Run("BM10,10;");
+    display.Circle(274, 82, 6, 1);
+    drawing.Run("R2");
+
+    EXPECT_EQ(display.PixelAt(274, 82), 3);
+    EXPECT_EQ(display.PixelAt(276, 82), 3);
+    EXPECT_EQ(display.Pen(), (Point{276, 82}));
+}
+
 TEST_F(DrawingInterpreterTest, PixelsOffTheScreenAreNotDrawn) {
     display.SetPen({318, 199});
     drawing.Run("R5D3");

@@ -1,4 +1,5 @@
-// The starting screen compared pixel for pixel with pictures checked by eye.
+// The starting screen, and the screen of a computer that thinks with the
+// coordinate labels shown, compared pixel for pixel with pictures checked by eye.
 // Run with DARV_UPDATE_GOLDEN=1 to write the pictures afresh.
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,8 @@ struct GoldenCase {
     const char* name;
     int colourDisplay;
     int humanColour;
+    // The computer thinking, with the coordinate labels and CHECK shown.
+    bool thinkingWithLabels = false;
 };
 
 class GoldenScreenTest : public ::testing::TestWithParam<GoldenCase> {};
@@ -28,6 +31,11 @@ TEST_P(GoldenScreenTest, StartingScreenMatchesThePicture) {
     screen.DrawBoardScreen(testing::StartingBoard(c.humanColour), shown, c.humanColour);
     screen.legendPage = -screen.legendPage;
     screen.ShowLegendPage();
+    if (c.thinkingWithLabels) {
+        screen.ToggleCoordinates();
+        screen.ShowCheckWord();
+        screen.DrawThinkingFigure(screen.Colours().whitePieceColour);
+    }
     const Frame frame = display.Render();
 
     const std::string path = std::string(DARV_FIXTURES_DIR) + "/screen/" + c.name + ".png";
@@ -47,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(StartingScreens, GoldenScreenTest,
                          ::testing::Values(GoldenCase{"start_white_colour", 1, +1},
                                            GoldenCase{"start_black_colour", 1, -1},
                                            GoldenCase{"start_white_bw", 0, +1},
-                                           GoldenCase{"start_black_bw", 0, -1}),
+                                           GoldenCase{"start_black_bw", 0, -1},
+                                           GoldenCase{"thinking_labels_black_colour", 1, -1, true},
+                                           GoldenCase{"thinking_labels_white_bw", 0, +1, true}),
                          [](const ::testing::TestParamInfo<GoldenCase>& testCase) {
                              return std::string(testCase.param.name);
                          });

@@ -65,6 +65,15 @@ TEST_F(MusicInterpreterTest, BackgroundModeLastsForLaterStrings) {
     EXPECT_TRUE(speaker.sounds[2].background);
 }
 
+TEST_F(MusicInterpreterTest, NoteLetterRightAfterMBIsANote) {
+    music.Play("MBF8");
+
+    ASSERT_EQ(speaker.sounds.size(), 1u);
+    EXPECT_TRUE(speaker.sounds[0].background);
+    EXPECT_NEAR(speaker.sounds[0].frequencyHz, NoteFrequencyHz(4, 5), 1e-9);
+    EXPECT_NEAR(speaker.sounds[0].duration, 0.25, 1e-9);
+}
+
 TEST_F(MusicInterpreterTest, CheckTuneLeavesTheDefaultLengthAtAnEighth) {
     music.Play(sounds::kCheckTune);
     const std::size_t checkNotes = speaker.sounds.size();
