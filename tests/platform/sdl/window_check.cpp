@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -79,10 +80,20 @@ std::string TakeKey(Platform& platform) {
     return "";
 }
 
-std::optional<std::filesystem::path> FindScreenshot() {
+std::set<std::filesystem::path> Screenshots() {
+    std::set<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator{"."}) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with("darvolt-") && name.ends_with(".png")) return entry.path();
+        if (name.starts_with("darvolt-") && name.ends_with(".png")) found.insert(entry.path());
+    }
+    return found;
+}
+
+// The screenshot that was not there before, so that pictures left by earlier
+// runs in the same folder do not count.
+std::optional<std::filesystem::path> NewScreenshot(const std::set<std::filesystem::path>& before) {
+    for (const auto& path : Screenshots()) {
+        if (!before.contains(path)) return path;
     }
     return std::nullopt;
 }
@@ -107,9 +118,10 @@ void CheckKeys(Platform& platform, Checks& checks) {
 }
 
 void CheckScreenshot(Platform& platform, Checks& checks) {
+    const auto before = Screenshots();
     PushKeyDown(SDLK_F12);
     platform.clock.Sleep(0.1);
-    const auto shot = FindScreenshot();
+    const auto shot = NewScreenshot(before);
     checks.Expect(shot.has_value(), "F12 wrote darvolt-YYYYMMDD-HHMMSS.png");
     if (!shot) return;
     const auto picture = ReadPng(shot->string());
