@@ -151,12 +151,18 @@ int RunScriptSession(const ProgramRegistry& programs, std::string_view program,
         err << "darvscript: no program named " << program << std::endl;
         return 1;
     }
+    if (options.printerFile && !std::ofstream(*options.printerFile, std::ios::binary)) {
+        err << "darvscript: cannot write the printer file " << options.printerFile->string()
+            << std::endl;
+        return 1;
+    }
     const bool temporaryDisk = !options.diskDir;
+    const std::string diskName = temporaryDisk ? "a temporary folder" : options.diskDir->string();
     // darvscript leaves the folder behind, so that its files can be looked at.
     options.keepTemporaryDisk = true;
     HeadlessSession session(std::move(options), programs);
     if (session.DiskDir().empty()) {
-        err << "darvscript: cannot make a temporary folder for the disk" << std::endl;
+        err << "darvscript: cannot make the disk folder " << diskName << std::endl;
         return 1;
     }
     if (temporaryDisk) out << "disk " << session.DiskDir().string() << std::endl;

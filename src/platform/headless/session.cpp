@@ -82,7 +82,9 @@ HeadlessSession::HeadlessSession(HeadlessOptions options, ProgramRegistry progra
     : programs_(std::move(programs)) {
     if (options.diskDir) {
         diskDir_ = *options.diskDir;
-        std::filesystem::create_directories(diskDir_);
+        std::error_code error;
+        std::filesystem::create_directories(diskDir_, error);
+        if (error) diskDir_.clear();
     } else {
         diskDir_ = MakeTemporaryFolder();
         removeDiskDir_ = !options.keepTemporaryDisk;

@@ -83,6 +83,7 @@ public:
     const std::vector<PlayedSound>& Sounds() const;
     std::vector<PlayedSound> TakeNewSounds();  // those since the last call
     const std::string& PrinterBytes() const;
+    // Empty when the folder could not be made.
     const std::filesystem::path& DiskDir() const;
     const Adapter& Display() const;
     darv::Memory& Memory();
