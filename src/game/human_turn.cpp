@@ -1,6 +1,5 @@
 #include "game/darv1_turns.h"
 #include "game/end_of_game.h"
-#include "game/move_refusal.h"
 #include "game/promotion_prompt.h"
 #include "opponent/computer_move.h"
 #include "rules/check.h"
@@ -108,7 +107,7 @@ Flow HumanTurn(Darv1Game& game) {
     const EnteredSquares squares = game.entry.Entered();
     const Move move = MoveOf(squares);
     const MoveVerdict verdict = ValidateHumanMove(game.board, state, move);
-    if (!verdict.accepted) AnnounceRefusal(game.entry, screen, game.keys, verdict.reason);
+    if (!verdict.accepted) game.entry.AnnounceRefusal(verdict.reason);
     return AcceptHumanMove(game, verdict, move, squares);
 }
 
