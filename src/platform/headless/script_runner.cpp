@@ -34,7 +34,7 @@ std::string SoundLine(const PlayedSound& sound) {
 
 // Carries out one command; an empty string when it succeeded, else why not.
 class Executor {
-  public:
+public:
     Executor(HeadlessSession& session, std::ostream& out) : session_(session), out_(out) {}
 
     bool quit = false;
@@ -105,7 +105,7 @@ class Executor {
         return {};
     }
 
-  private:
+private:
     HeadlessSession& session_;
     std::ostream& out_;
 };
