@@ -8,7 +8,10 @@ namespace darv {
 
 namespace {
 
-constexpr double kConcertAHz = 440.0;  // A of octave 4
+// The PC's music strings count octaves 0..6 with middle C opening octave 3,
+// so the default octave 4 sounds an octave above middle C.
+constexpr double kConcertAHz = 440.0;  // A of octave 3
+constexpr int kConcertOctave = 3;
 constexpr int kSemitoneOfA = 9;
 
 // Semitones above C of the notes A..G.
@@ -55,7 +58,7 @@ int PositiveOr(std::optional<int> value, int fallback) {
 }  // namespace
 
 double NoteFrequencyHz(int octave, int semitone) {
-    const int semitonesFromA = (octave - 4) * 12 + (semitone - kSemitoneOfA);
+    const int semitonesFromA = (octave - kConcertOctave) * 12 + (semitone - kSemitoneOfA);
     return kConcertAHz * std::pow(2.0, semitonesFromA / 12.0);
 }
 

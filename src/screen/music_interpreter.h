@@ -6,8 +6,8 @@
 
 namespace darv {
 
-// Frequency of a note of the music strings: octave n begins with C, and O4 C
-// is middle C (A of octave 4 is 440 Hz), equal temperament. semitone counts
+// Frequency of a note of the music strings: octave n begins with C, and O3 C
+// is middle C (A of octave 3 is 440 Hz), equal temperament. semitone counts
 // from C = 0 to B = 11.
 double NoteFrequencyHz(int octave, int semitone);
 

@@ -10,12 +10,12 @@ namespace {
 
 using testing::RecordingSpeaker;
 
-TEST(NoteFrequencyTest, OctaveFourHoldsMiddleCAndConcertA) {
-    EXPECT_NEAR(NoteFrequencyHz(4, 0), 261.63, 0.01);
-    EXPECT_NEAR(NoteFrequencyHz(4, 9), 440.0, 1e-9);
-    EXPECT_NEAR(NoteFrequencyHz(3, 9), 220.0, 1e-9);
-    EXPECT_NEAR(NoteFrequencyHz(2, 0), 65.41, 0.01);
-    EXPECT_NEAR(NoteFrequencyHz(3, 11), 246.94, 0.01);
+TEST(NoteFrequencyTest, OctaveThreeHoldsMiddleCAndConcertA) {
+    EXPECT_NEAR(NoteFrequencyHz(3, 0), 261.63, 0.01);
+    EXPECT_NEAR(NoteFrequencyHz(3, 9), 440.0, 1e-9);
+    EXPECT_NEAR(NoteFrequencyHz(4, 9), 880.0, 1e-9);
+    EXPECT_NEAR(NoteFrequencyHz(2, 0), 130.81, 0.01);
+    EXPECT_NEAR(NoteFrequencyHz(3, 11), 493.88, 0.01);
 }
 
 class MusicInterpreterTest : public ::testing::Test {
@@ -49,7 +49,7 @@ TEST_F(MusicInterpreterTest, NotesTakeTheCurrentOctaveAndRestsAreSilent) {
 
     ASSERT_EQ(speaker.sounds.size(), 4u);
     EXPECT_NEAR(speaker.sounds[0].frequencyHz, NoteFrequencyHz(2, 0), 1e-9);
-    EXPECT_NEAR(speaker.sounds[1].frequencyHz, 220.0, 1e-9);
+    EXPECT_NEAR(speaker.sounds[1].frequencyHz, 440.0, 1e-9);
     EXPECT_EQ(speaker.sounds[2].frequencyHz, 0.0);
     EXPECT_NEAR(speaker.sounds[3].frequencyHz, NoteFrequencyHz(3, 11), 1e-9);
 }
