@@ -1,7 +1,8 @@
 #include "screen/drawing_interpreter.h"
 
-#include <cctype>
 #include <optional>
+
+#include "screen/command_cursor.h"
 
 namespace darv {
 
@@ -9,48 +10,6 @@ namespace {
 
 // Stored strings may run stored strings; this bounds a string that runs itself.
 constexpr int kMaxNesting = 16;
-
-class Cursor {
-public:
-    explicit Cursor(std::string_view text) : text_(text) {}
-
-    bool AtEnd() const { return position_ >= text_.size(); }
-    char Next() {
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(text_[position_++])));
-    }
-
-    void SkipBlanks() {
-        while (!AtEnd() && text_[position_] == ' ') ++position_;
-    }
-
-    std::optional<int> Number() {
-        SkipBlanks();
-        if (AtEnd() || !std::isdigit(static_cast<unsigned char>(text_[position_]))) return {};
-        int value = 0;
-        while (!AtEnd() && std::isdigit(static_cast<unsigned char>(text_[position_]))) {
-            value = value * 10 + (text_[position_++] - '0');
-        }
-        return value;
-    }
-
-    bool Accept(char c) {
-        SkipBlanks();
-        if (AtEnd() || text_[position_] != c) return false;
-        ++position_;
-        return true;
-    }
-
-    // A stored string's name runs up to the next ';' or the end.
-    std::string_view Name() {
-        const std::size_t start = position_;
-        while (!AtEnd() && text_[position_] != ';') ++position_;
-        return text_.substr(start, position_ - start);
-    }
-
-private:
-    std::string_view text_;
-    std::size_t position_ = 0;
-};
 
 // Where a relative movement command takes the pen; nullopt for other letters.
 std::optional<Point> Step(char command, Point from, int n) {
@@ -87,7 +46,7 @@ void DrawingInterpreter::StoreString(std::string name, std::string text) {
 }
 
 void DrawingInterpreter::RunNested(std::string_view commands, int depth) {
-    Cursor cursor(commands);
+    CommandCursor cursor(commands);
     // A prefix applies to the one movement command after it.
     bool moveOnly = false;     // B
     bool returnAfter = false;  // N

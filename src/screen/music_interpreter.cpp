@@ -1,8 +1,9 @@
 #include "screen/music_interpreter.h"
 
-#include <cctype>
 #include <cmath>
 #include <optional>
+
+#include "screen/command_cursor.h"
 
 namespace darv {
 
@@ -17,38 +18,12 @@ constexpr int kSemitoneOfA = 9;
 // Semitones above C of the notes A..G.
 constexpr int kSemitoneOfLetter[] = {9, 11, 0, 2, 4, 5, 7};
 
-class Cursor {
-public:
-    explicit Cursor(std::string_view text) : text_(text) {}
-
-    bool AtEnd() const { return position_ >= text_.size(); }
-    char Next() {
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(text_[position_++])));
-    }
-    bool Accept(char c) {
-        if (AtEnd() || std::toupper(static_cast<unsigned char>(text_[position_])) != c)
-            return false;
-        ++position_;
-        return true;
-    }
-    std::optional<int> Number() {
-        if (AtEnd() || !std::isdigit(static_cast<unsigned char>(text_[position_]))) return {};
-        int value = 0;
-        while (!AtEnd() && std::isdigit(static_cast<unsigned char>(text_[position_]))) {
-            value = value * 10 + (text_[position_++] - '0');
-        }
-        return value;
-    }
-    int Dots() {
-        int dots = 0;
-        while (Accept('.')) ++dots;
-        return dots;
-    }
-
-private:
-    std::string_view text_;
-    std::size_t position_ = 0;
-};
+// One dot lengthens a note by half, two by five quarters.
+int Dots(CommandCursor& cursor) {
+    int dots = 0;
+    while (cursor.Accept('.')) ++dots;
+    return dots;
+}
 
 // A length of 0 would be a note without end; such a count keeps the old value.
 int PositiveOr(std::optional<int> value, int fallback) {
@@ -63,7 +38,7 @@ double NoteFrequencyHz(int octave, int semitone) {
 }
 
 void MusicInterpreter::Play(std::string_view commands) {
-    Cursor cursor(commands);
+    CommandCursor cursor(commands);
     while (!cursor.AtEnd()) {
         const char command = cursor.Next();
         switch (command) {
@@ -86,7 +61,7 @@ void MusicInterpreter::Play(std::string_view commands) {
                 break;
             case 'P': {
                 const int length = PositiveOr(cursor.Number(), defaultLength_);
-                Sound(0.0, length, cursor.Dots());
+                Sound(0.0, length, Dots(cursor));
                 break;
             }
             case 'A':
@@ -99,7 +74,7 @@ void MusicInterpreter::Play(std::string_view commands) {
                 const double frequencyHz =
                     NoteFrequencyHz(octave_, kSemitoneOfLetter[command - 'A']);
                 const int length = PositiveOr(cursor.Number(), defaultLength_);
-                Sound(frequencyHz, length, cursor.Dots());
+                Sound(frequencyHz, length, Dots(cursor));
                 break;
             }
             default:
