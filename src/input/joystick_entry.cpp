@@ -95,17 +95,7 @@ bool MoveEntry::PollKeysDuringJoystickEntry() {
         keys_.Idle();
         return false;
     }
-    switch (keys_.FirstCode()) {
-        case keys::kEscape:
-            host_.EscapePressed();
-            return true;
-        case keys::kCtrlR:
-            throw GoTo{Flow::StartUp};
-        case keys::kCtrlE:
-            throw GoTo{Flow::EndProgram};
-        default:
-            break;
-    }
+    if (TakeControlKey()) return true;
     if (keys_.IsExtended()) {
         DispatchFunctionKey(keys_, host_.FunctionKeys(inputMode));
     } else {

@@ -109,6 +109,20 @@ int MoveEntry::ReadRowKey(int marker) {
     }
 }
 
+bool MoveEntry::TakeControlKey() {
+    switch (keys_.FirstCode()) {
+        case keys::kEscape:
+            host_.EscapePressed();
+            return true;
+        case keys::kCtrlR:
+            throw GoTo{Flow::StartUp};
+        case keys::kCtrlE:
+            throw GoTo{Flow::EndProgram};
+        default:
+            return false;
+    }
+}
+
 char MoveEntry::ReadEntryKey(int marker) {
     markerColumn = marker;
     Adapter& display = platform_.display;
@@ -122,17 +136,7 @@ char MoveEntry::ReadEntryKey(int marker) {
             continue;
         }
         keys_.UpperCaseKey();
-        switch (keys_.FirstCode()) {
-            case keys::kEscape:
-                host_.EscapePressed();
-                throw RestartSquareEntry{};
-            case keys::kCtrlR:
-                throw GoTo{Flow::StartUp};
-            case keys::kCtrlE:
-                throw GoTo{Flow::EndProgram};
-            default:
-                break;
-        }
+        if (TakeControlKey()) throw RestartSquareEntry{};
         if (keys_.IsExtended()) {
             DispatchFunctionKey(keys_, host_.FunctionKeys(inputMode));
             continue;

@@ -115,6 +115,9 @@ private:
     // Escape, the control keys and function keys of the joystick's key poll;
     // true when Escape restarts the joystick entry.
     bool PollKeysDuringJoystickEntry();
+    // Ctrl+R and Ctrl+E leave for StartUp and EndProgram; true for Escape,
+    // after the host has seen it.
+    bool TakeControlKey();
     void DrawCursorFrames();
     void MarkCursor(int colour);
     void RestoreUnderCursor();
