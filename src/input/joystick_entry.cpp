@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "input/entry_texts.h"
-#include "input/flow.h"
 #include "input/move_entry.h"
 #include "screen/layout.h"
 
