@@ -51,6 +51,7 @@ Flow ComputerTurn(Darv1Game& game) {
     game.clock.StartMoveClock();
     game.clock.ShowMoveClock();
 
+    game.searchHooks.StartSearch(state.selfPlay);
     switch (ChooseComputerMove(game.board, state, game.random, game.searchHooks).verdict) {
         case SearchVerdict::MoveChosen:
             game.madeMove = MakeComputerMove(game.board, game.shown, state);

@@ -8,12 +8,13 @@ namespace darv {
 SearchPoll Darv1SearchHooks::PollKey() {
     KeyReader& keyReader = game_.keys;
     if (keyReader.Poll().empty()) return SearchPoll::Nothing;
-    if (!game_.state.selfPlay) {
-        return keyReader.FirstCode() == keys::kEscape ? SearchPoll::TakeBack : SearchPoll::Nothing;
+    if (game_.state.selfPlay) {
+        if (!keyReader.IsExtended()) return SearchPoll::Nothing;
+        DispatchFunctionKey(keyReader, game_.commands.SelfPlayTable());
+        return SearchPoll::SkipEarlyStop;
     }
-    if (!keyReader.IsExtended()) return SearchPoll::Nothing;
-    DispatchFunctionKey(keyReader, game_.commands.SelfPlayTable());
-    return SearchPoll::SkipEarlyStop;
+    const bool takeBack = keyReader.FirstCode() == keys::kEscape && !searchBegunInSelfPlay_;
+    return takeBack ? SearchPoll::TakeBack : SearchPoll::Nothing;
 }
 
 void Darv1SearchHooks::TickMoveClock() {

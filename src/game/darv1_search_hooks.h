@@ -14,8 +14,12 @@ class Darv1SearchHooks final : public SearchHooks {
 public:
     explicit Darv1SearchHooks(Darv1Game& game) : game_(game) {}
 
-    // Self-play off: Escape takes the person's move back, every other key is
-    // swallowed. Self-play on: a function key runs the self-play table,
+    // Called as a search begins. A search begun in self-play makes its move
+    // even when SLF switches self-play off during it (the board may stand
+    // turned for the person's side), so Escape takes nothing back in it.
+    void StartSearch(bool selfPlay) { searchBegunInSelfPlay_ = selfPlay; }
+    // Self-play off: Escape takes the person's move back (in a search begun
+    // without self-play), every other key is swallowed. Self-play on: a function key runs the self-play table,
     // everything else (Escape included) is swallowed.
     SearchPoll PollKey() override;
     // Runs for every person's piece of every candidate position; only one
@@ -27,6 +31,7 @@ public:
 private:
     Darv1Game& game_;
     std::uint32_t ticksSinceClockLook_ = 0;
+    bool searchBegunInSelfPlay_ = false;
 };
 
 }  // namespace darv

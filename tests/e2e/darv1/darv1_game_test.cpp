@@ -264,6 +264,31 @@ TEST_F(Darv1CommandsTest, SelfPlayRunsUntilF3AndThenThePersonMoves) {
     EXPECT_TRUE(std::isupper(static_cast<unsigned char>(moves[1][0]))) << moves[1];
 }
 
+TEST_F(Darv1CommandsTest, SearchBegunInSelfPlayMakesItsMoveWhenEscapeFollowsF3) {
+    StartGame('3', 'y');
+    ASSERT_EQ(Press("F5"), WaitResult::Waiting);
+    // F3 starts self-play, the first search (the person's side, on the turned
+    // board) reads the second F3 and then Escape: self-play is off, but the
+    // search goes on and its move is made on the board as shown.
+    session_.Key("F3");
+    session_.Key("F3");
+    session_.Key("ESC");
+    ASSERT_EQ(session_.Wait(), WaitResult::Waiting);
+    EXPECT_AWAITS_MOVE();
+    std::vector<std::string> moves = LoggedMoves();
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_TRUE(std::islower(static_cast<unsigned char>(moves[0][0]))) << moves[0];
+    // The person's side moves again, on the board as shown: kings on file 5.
+    ASSERT_EQ(Type("h2h3"), WaitResult::Waiting);
+    moves = LoggedMoves();
+    ASSERT_GE(moves.size(), 2u);
+    EXPECT_EQ(moves[1], "p H2-H3");
+    const std::vector<std::string> diagram = LastDiagram();
+    ASSERT_EQ(diagram.size(), 8u);
+    EXPECT_EQ(diagram[7][4], 'k');
+    EXPECT_EQ(diagram[0][4], 'K');
+}
+
 TEST_F(Darv1CommandsTest, RestartKeepsNothingOfThePreviousGame) {
     StartGame('2', 'y');
     ASSERT_EQ(Press("F1"), WaitResult::Waiting);
