@@ -19,8 +19,8 @@ public:
     // turned for the person's side), so Escape takes nothing back in it.
     void StartSearch(bool selfPlay) { searchBegunInSelfPlay_ = selfPlay; }
     // Self-play off: Escape takes the person's move back (in a search begun
-    // without self-play), every other key is swallowed. Self-play on: a function key runs the self-play table,
-    // everything else (Escape included) is swallowed.
+    // without self-play), every other key is swallowed. Self-play on: a function key runs the
+    // self-play table, everything else (Escape included) is swallowed.
     SearchPoll PollKey() override;
     // Runs for every person's piece of every candidate position; only one
     // call in kTicksBetweenClockLooks reads the clock, so the search stays fast.
