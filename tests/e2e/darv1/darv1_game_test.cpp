@@ -169,6 +169,15 @@ TEST_F(Darv1RulesTest, ShuttlesOfBothSidesDrawWithTheRisingSweeps) {
     EXPECT_EQ(Text(25, 1, 30), kEndKeys);
 }
 
+TEST_F(Darv1RulesTest, WithSoundOffTheDrawEndsSilently) {
+    StartGame('2', 'y');
+    ASSERT_EQ(Press("F1"), WaitResult::Waiting);
+    session_.TakeNewSounds();
+    Play("g1f3 f3g1 g1f3 f3g1 g1f3 f3g1");
+    EXPECT_EQ(Text(12, 11, 9), "   DRAW  ");
+    EXPECT_TRUE(session_.TakeNewSounds().empty());
+}
+
 using Darv1CommandsTest = Darv1Test;
 
 TEST_F(Darv1CommandsTest, LevelDialogueKeepsTheLevelWithEnter) {

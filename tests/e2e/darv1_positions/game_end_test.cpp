@@ -103,5 +103,33 @@ TEST_F(SelfPlayMateTest, MateByTheComputersSideEndsTheGame) {
     EXPECT_EQ(Text(6, 1, 36), "Press <SPACE BAR> to start new game,");
 }
 
+// F1 read by the first search of self-play turns the sound off: the end that
+// follows has neither its sweeps nor its tune, and no move has its tone.
+using SilentEndTest = Darv1PositionTest;
+
+TEST_F(SilentEndTest, WithSoundOffStalemateAndMateEndSilently) {
+    struct Case {
+        const char* name;
+        SetPosition position;
+        const char* endMessage;
+    };
+    const Case cases[] = {
+        {"Stalemate",
+         {.picture = kComputerStalemated, .selfPlay = true, .first = Flow::ComputerTurn},
+         "STALEMATE"},
+        {"Mate",
+         {.picture = kBackRowMates, .selfPlay = true, .first = Flow::ComputerTurn},
+         "   MATE  "},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        // Every start is a session of its own.
+        ASSERT_EQ(StartAt(test.position, "F1"), WaitResult::Waiting);
+        EXPECT_EQ(EndMessage(), test.endMessage);
+        EXPECT_EQ(Panel(17), "SND=OFF  ");
+        EXPECT_TRUE(TakeSounds().empty());
+    }
+}
+
 }  // namespace
 }  // namespace darv

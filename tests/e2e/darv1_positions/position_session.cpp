@@ -166,6 +166,10 @@ void Darv1PositionTest::ForgetSounds() {
     session_->TakeNewSounds();
 }
 
+std::vector<PlayedSound> Darv1PositionTest::TakeSounds() {
+    return session_->TakeNewSounds();
+}
+
 bool Darv1PositionTest::HeardSinceLastLook(double frequencyHz, double durationTicks) {
     const std::vector<PlayedSound> sounds = session_->TakeNewSounds();
     return std::any_of(sounds.begin(), sounds.end(), [&](const PlayedSound& sound) {

@@ -50,6 +50,8 @@ protected:
     // ticks) has sounded since the last look.
     bool HeardSinceLastLook(double frequencyHz, double durationTicks = 0);
     void ForgetSounds();
+    // The tones and the notes of the tunes since the last look.
+    std::vector<PlayedSound> TakeSounds();
 
 private:
     std::unique_ptr<HeadlessSession> session_;
