@@ -30,6 +30,18 @@ void DrawMovedSquares(Darv1Game& game, const MoveVerdict& verdict, const Move& m
     game.screen.DrawSquare(game.board, move.toRow, move.toFile, humanColour);
 }
 
+// The fixed reply is made only while it is a move the computer can make:
+// when self-play began at the first move, the knight may since have left B8,
+// C6 may hold a computer piece, or the knight may shield its king.
+bool FixedReplyPlayable(const Board& board, const Move& reply) {
+    if (board.At(reply.fromRow, reply.fromFile) != -piece::kKnight) return false;
+    if (IsComputerPiece(board.At(reply.toRow, reply.toFile))) return false;
+    Board after = board;
+    after.At(reply.toRow, reply.toFile) = -piece::kKnight;
+    after.At(reply.fromRow, reply.fromFile) = piece::kEmpty;
+    return !HumanReachesComputerKing(after);
+}
+
 // The steps after an accepted move, in their order: the redraw, the printer
 // record, the draw test, the promotion, the fixed opening reply and the
 // removal of a pawn taken en passant.
@@ -52,7 +64,8 @@ Flow AcceptHumanMove(Darv1Game& game, const MoveVerdict& verdict, const Move& mo
         screen.DrawSquare(game.board, move.toRow, move.toFile, state.humanColour);
         screen.ClearMessagePanel();
     }
-    const bool openingReply = OpeningReply(game.board, state);
+    const bool openingReply =
+        OpeningReply(game.board, state) && FixedReplyPlayable(game.board, state.bestMove);
     if (verdict.kind == MoveKind::EnPassant) {
         RemoveEnPassantPawn(game.board, verdict);
         screen.DrawSquare(game.board, RowOf(verdict.enPassantPawnSquare),

@@ -32,6 +32,7 @@ void PrepareGame(Darv1Game& game, const SetPosition& position) {
     game.board = BoardFromPicture(position.picture);
     game.state.humanColour = static_cast<std::int16_t>(position.humanColour);
     SetLevel(game.state, position.level, game.random);
+    game.state.openingReplyPending = static_cast<std::int16_t>(position.openingReplyPending);
     game.screen.ResetDisplay();
     game.screen.SetHorizontalSync();
     game.screen.DrawBoardScreen(game.board, game.shown, game.state.humanColour);

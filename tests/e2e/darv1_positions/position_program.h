@@ -26,6 +26,8 @@ struct SetPosition {
     int humanColour = +1;
     int level = 3;
     bool selfPlay = false;
+    // 1 as after the answer Y, while the person's first move is still to come.
+    int openingReplyPending = 0;
     Flow first = Flow::HumanTurn;
 };
 

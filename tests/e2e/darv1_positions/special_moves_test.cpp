@@ -206,5 +206,55 @@ TEST_F(SelfPlayPromotionTest, PersonsPawnBecomesAQueenOfThePersonsSide) {
     EXPECT_EQ(LoggedMoves()[1], "q G8-G5");
 }
 
+// The fixed reply to the king's pawn, pending as after the answer Y (in a game
+// where self-play began at the first move and has since been switched off),
+// when B8-C6 is no move the computer can make: the computer searches instead.
+struct FixedReplyCase {
+    const char* name;
+    BoardPicture picture;
+    const char* personsMove;
+    friend void PrintTo(const FixedReplyCase& test, std::ostream* out) { *out << test.name; }
+};
+
+class ImpossibleFixedReplyTest : public Darv1PositionTest,
+                                 public ::testing::WithParamInterface<FixedReplyCase> {};
+
+TEST_P(ImpossibleFixedReplyTest, LeavesTheComputersTurnToTheSearch) {
+    ASSERT_EQ(StartAt({.picture = GetParam().picture, .openingReplyPending = 1}, "F5"),
+              WaitResult::Waiting);
+    ASSERT_EQ(Type(GetParam().personsMove), WaitResult::Waiting);
+    const std::vector<std::string> moves = LoggedMoves();
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_NE(moves[1].substr(2), "B8-C6");
+    EXPECT_EQ(Panel(10), "MOVE     ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Darv1Positions, ImpossibleFixedReplyTest,
+                         ::testing::Values(FixedReplyCase{"KnightGoneAndC6Taken",
+                                                          {
+                                                              "r . b q k b n r",  //
+                                                              "p p . p p p p p",  //
+                                                              "n . p . . . . .",  //
+                                                              ". . . . . . . .",  //
+                                                              ". . . . P . . .",  //
+                                                              ". . . . . . . .",  //
+                                                              "P P P P . P P P",  //
+                                                              "R N B Q K B N R",  //
+                                                          },
+                                                          "h2h3"},
+                                           FixedReplyCase{"KnightShieldsItsKing",
+                                                          {
+                                                              "k n . . . . . R",  //
+                                                              "p p . . . . . .",  //
+                                                              ". . . . . . . .",  //
+                                                              ". . . . . . . .",  //
+                                                              ". . . . P . . .",  //
+                                                              ". . . . . . . .",  //
+                                                              ". . . . . . . .",  //
+                                                              ". . . . K . . .",  //
+                                                          },
+                                                          "e1d2"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 }  // namespace
 }  // namespace darv
