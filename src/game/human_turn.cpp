@@ -64,14 +64,15 @@ Flow AcceptHumanMove(Darv1Game& game, const MoveVerdict& verdict, const Move& mo
         screen.DrawSquare(game.board, move.toRow, move.toFile, state.humanColour);
         screen.ClearMessagePanel();
     }
-    const bool openingReply =
-        OpeningReply(game.board, state) && FixedReplyPlayable(game.board, state.bestMove);
+    const bool openingReply = OpeningReply(game.board, state);
     if (verdict.kind == MoveKind::EnPassant) {
         RemoveEnPassantPawn(game.board, verdict);
         screen.DrawSquare(game.board, RowOf(verdict.enPassantPawnSquare),
                           FileOf(verdict.enPassantPawnSquare), state.humanColour);
     }
-    if (!openingReply) return Flow::ComputerTurn;
+    if (!openingReply || !FixedReplyPlayable(game.board, state.bestMove)) {
+        return Flow::ComputerTurn;
+    }
     // The reply to the king's pawn is made at once, without the check test
     // and without a search.
     game.clock.clockRow = layout::kComputerClockRow;
