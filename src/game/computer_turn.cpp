@@ -66,6 +66,8 @@ Flow ComputerTurn(Darv1Game& game) {
             // The position at the start of the person's last turn comes back;
             // the thinking figure goes with the first clearing of the panel.
             RestoreBoardFromShown(game.board, game.shown);
+            // A two-square step taken back offers the computer no en passant.
+            state.humanDoubleStepFile = 0;
             screen.RedrawAllSquares(game.board, game.shown, state.humanColour);
             screen.ClearCheckField();
             return Flow::HumanTurn;
