@@ -5,6 +5,8 @@
 # they print the apt-get line to run and stop.
 
 PACKAGES := cmake make g++ pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
+# The window's own test runs on a virtual display.
+TEST_PACKAGES := $(PACKAGES) xvfb xauth
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= $(if $(CI),ON,OFF)
 
@@ -27,6 +29,7 @@ build-release: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDARV_BUILD_TESTS=OFF
 	cmake --build build/release -j $(JOBS)
 
+build-test: PACKAGES := $(TEST_PACKAGES)
 build-test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDARV_SANITIZE=ON -DDARV_WERROR=$(WERROR)
 	cmake --build build/test -j $(JOBS)
