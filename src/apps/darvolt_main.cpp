@@ -1,3 +1,5 @@
 #include "apps/all_programs.h"
 
-int main() { return darv::RunProgram("DARVOLT", darv::AllPrograms()); }
+int main() {
+    return darv::RunProgram("DARVOLT", darv::AllPrograms());
+}

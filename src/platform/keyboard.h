@@ -15,7 +15,9 @@ inline constexpr char kSpace = 32;
 inline constexpr char kCtrlE = 5;
 inline constexpr char kCtrlR = 18;
 inline constexpr char kCtrlS = 19;
-constexpr char Ctrl(char letter) { return static_cast<char>(letter & 0x1F); }
+constexpr char Ctrl(char letter) {
+    return static_cast<char>(letter & 0x1F);
+}
 
 inline constexpr int kScanF1 = 59;  // F1..F10 are 59..68
 inline constexpr int kScanF10 = 68;
@@ -30,8 +32,12 @@ inline constexpr int kScanPageDown = 81;
 inline constexpr int kScanInsert = 82;
 inline constexpr int kScanDelete = 83;
 
-inline std::string Extended(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
-inline bool IsExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
+inline std::string Extended(int scanCode) {
+    return std::string{'\0', static_cast<char>(scanCode)};
+}
+inline bool IsExtended(const std::string& key) {
+    return key.size() == 2 && key[0] == '\0';
+}
 }  // namespace keys
 
 class Keyboard {

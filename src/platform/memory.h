@@ -6,9 +6,9 @@ namespace darv {
 
 // Absolute addresses of the PC's memory that the programs use.
 namespace address {
-inline constexpr std::uint32_t kEquipmentByte = 0x0410;  // BIOS equipment list, low byte
-inline constexpr std::uint32_t kTickCount = 0x046C;      // timer ticks since midnight, 4 bytes
-inline constexpr std::uint32_t kHandoffBlock = 0x04F0;   // three bytes left by the launcher
+inline constexpr std::uint32_t kEquipmentByte = 0x0410;   // BIOS equipment list, low byte
+inline constexpr std::uint32_t kTickCount = 0x046C;       // timer ticks since midnight, 4 bytes
+inline constexpr std::uint32_t kHandoffBlock = 0x04F0;    // three bytes left by the launcher
 inline constexpr std::uint32_t kDisplayMemory = 0xB8000;  // B800:0000, 16 KiB
 inline constexpr std::uint32_t kDisplayMemorySize = 0x4000;
 }  // namespace address

@@ -3,6 +3,8 @@
 
 namespace darv {
 
-int RunDarv2(Platform& platform) { return ShowPlaceholderScreen(platform, "DARV2"); }
+int RunDarv2(Platform& platform) {
+    return ShowPlaceholderScreen(platform, "DARV2");
+}
 
 }  // namespace darv

@@ -87,8 +87,8 @@ public:
     // operations draw nothing and pixels read 0.
     Point Pen() const { return pen_; }
     void SetPen(Point p) { pen_ = p; }
-    void SetPixel(int x, int y, int colour);            // pen at (x, y)
-    int PixelAt(int x, int y) const;                    // 0 off the screen
+    void SetPixel(int x, int y, int colour);                // pen at (x, y)
+    int PixelAt(int x, int y) const;                        // 0 off the screen
     void Line(int x0, int y0, int x1, int y1, int colour);  // both ends; pen at end
     void Box(int x0, int y0, int x1, int y1, int colour);   // outline; pen at (x1, y1)
     void FilledBox(int x0, int y0, int x1, int y1, int colour);

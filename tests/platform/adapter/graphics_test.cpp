@@ -10,7 +10,7 @@ namespace darv {
 namespace {
 
 class GraphicsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { adapter.SetGraphicsMode(); }
 
     int CountColour(int colour) const {

@@ -11,7 +11,7 @@ namespace darv {
 namespace {
 
 class FixedClock : public Clock {
-  public:
+public:
     std::string TimeOfDay() override { return "12:00:00"; }
     std::uint32_t TickCount() override { return ticks; }
     double SteadySeconds() override { return 0.0; }
@@ -20,7 +20,7 @@ class FixedClock : public Clock {
 };
 
 class LowMemoryTest : public ::testing::Test {
-  protected:
+protected:
     Adapter adapter;
     FixedClock clock;
 };

@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class PngTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
                  ("darv_png_" +

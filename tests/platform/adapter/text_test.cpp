@@ -16,7 +16,7 @@ std::string RowText(const Adapter& adapter, int row, int firstColumn, int count)
 }
 
 class TextScreenTest : public ::testing::TestWithParam<VideoMode> {
-  protected:
+protected:
     void SetUp() override {
         if (GetParam() == VideoMode::Graphics) {
             adapter.SetGraphicsMode();
