@@ -1,18 +1,16 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <limits>
+#include <variant>
 
 #include "platform/sdl/picture_layout.h"
+#include "platform/sdl/renderer_presenter.h"
+#include "platform/sdl/surface_presenter.h"
 
 namespace darv {
 namespace {
 
 constexpr double kFallbackRefreshHz = 60.0;
-
-void SetDrawColour(SDL_Renderer* renderer, std::uint32_t rgb) {
-    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                           static_cast<Uint8>(rgb), SDL_ALPHA_OPAQUE);
-}
 
 }  // namespace
 
@@ -24,21 +22,26 @@ SdlWindow::~SdlWindow() {
 
 std::optional<std::string> SdlWindow::Open(const WindowOptions& options) {
     if (window_ != nullptr) return std::nullopt;
-    SDL_Rect usable{0, 0, 1 << 14, 1 << 14};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    const WindowSize size = StartingWindowSize(options.startingFactor, usable.w, usable.h);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
-    if (window_ == nullptr) return std::string{SDL_GetError()};
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ == nullptr) {
-        std::string reason = SDL_GetError();
-        Close();
-        return reason;
+    if (auto reason = CreateSdlWindow(options)) return reason;
+    if (FramebufferPresentsPixels(SDL_GetCurrentVideoDriver())) {
+        auto made = SurfacePresenter::Create(window_);
+        if (auto* presenter = std::get_if<std::unique_ptr<SurfacePresenter>>(&made)) {
+            presenter_ = std::move(*presenter);
+        } else {
+            // A window that has handed out its framebuffer takes no renderer.
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+            if (auto reason = CreateSdlWindow(options)) return reason;
+        }
+    }
+    if (presenter_ == nullptr) {
+        auto made = RendererPresenter::Create(window_);
+        if (auto* reason = std::get_if<std::string>(&made)) {
+            std::string why = std::move(*reason);
+            Close();
+            return why;
+        }
+        presenter_ = std::move(std::get<std::unique_ptr<RendererPresenter>>(made));
     }
     SDL_SetWindowMinimumSize(window_, kPictureUnitsWide / 2, kPictureUnitsHigh / 2);
     SDL_DisplayMode mode{};
@@ -51,14 +54,22 @@ std::optional<std::string> SdlWindow::Open(const WindowOptions& options) {
     return std::nullopt;
 }
 
+std::optional<std::string> SdlWindow::CreateSdlWindow(const WindowOptions& options) {
+    SDL_Rect usable{0, 0, 1 << 14, 1 << 14};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const WindowSize size = StartingWindowSize(options.startingFactor, usable.w, usable.h);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    if (window_ == nullptr) return std::string{SDL_GetError()};
+    return std::nullopt;
+}
+
 void SdlWindow::Close() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    presenter_.reset();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
-    textureWidth_ = 0;
 }
 
 bool SdlWindow::Fullscreen() const {
@@ -79,9 +90,7 @@ void SdlWindow::SetTitle(const std::string& title) {
 }
 
 void SdlWindow::RendererReset() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
-    textureWidth_ = 0;
+    if (presenter_ != nullptr) presenter_->Reset();
     invalid_ = true;
 }
 
@@ -97,40 +106,12 @@ double SdlWindow::SecondsUntilPresent(double nowSeconds) const {
 
 void SdlWindow::PresentIfDue(double nowSeconds) {
     if (SecondsUntilPresent(nowSeconds) > 0.0) return;
+    const bool whole = invalid_;
     shownGeneration_ = adapter_.Generation();
     invalid_ = false;
-    UploadFrame(adapter_.Render());
-    Draw();
+    presenter_->Present(adapter_.Render(), adapter_.BorderRgb(), adapter_.HorizontalShiftPixels(),
+                        whole);
     lastPresentSeconds_ = nowSeconds;
-}
-
-void SdlWindow::UploadFrame(const Frame& frame) {
-    if (texture_ == nullptr || textureWidth_ != frame.width) {
-        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     frame.width, frame.height);
-        if (texture_ == nullptr) return;
-        textureWidth_ = frame.width;
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    }
-    SDL_UpdateTexture(texture_, nullptr, frame.rgb.data(),
-                      frame.width * static_cast<int>(sizeof(std::uint32_t)));
-}
-
-void SdlWindow::Draw() {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const PictureLayout layout = LayOutPicture(width, height, adapter_.HorizontalShiftPixels());
-    SetDrawColour(renderer_, adapter_.BorderRgb());
-    SDL_RenderClear(renderer_);
-    if (texture_ != nullptr) {
-        const SDL_Rect target{layout.picture.x, layout.picture.y, layout.picture.width,
-                              layout.picture.height};
-        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    }
-    SDL_RenderPresent(renderer_);
 }
 
 }  // namespace darv

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/adapter/adapter.h"
+#include "platform/sdl/window_presenter.h"
 
 namespace darv {
 
@@ -19,7 +21,9 @@ struct WindowOptions {
 // The window that shows the adapter's picture: integer-scaled with the 4:3
 // correction, nearest-neighbour sampled, on the border colour, moved right
 // as register 2 says. It draws only when the picture changed or the window
-// needs it, at most once a display refresh.
+// needs it, at most once a display refresh. On X11 it draws into the window's
+// framebuffer and sends only what changed; elsewhere through a renderer, which
+// knows the drawable size of HiDPI windows.
 class SdlWindow {
 public:
     explicit SdlWindow(const Adapter& adapter);
@@ -37,6 +41,7 @@ public:
     void SetTitle(const std::string& title);
     // The whole window must be drawn again (exposed, resized, renderer reset).
     void Invalidate() { invalid_ = true; }
+    // The renderer lost its textures.
     void RendererReset();
 
     // Seconds until a present is due: 0 now, infinity when nothing changed.
@@ -45,14 +50,11 @@ public:
 
 private:
     bool PictureChanged() const;
-    void UploadFrame(const Frame& frame);
-    void Draw();
+    std::optional<std::string> CreateSdlWindow(const WindowOptions& options);
 
     const Adapter& adapter_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0;
+    std::unique_ptr<WindowPresenter> presenter_;
     std::uint64_t shownGeneration_ = 0;
     bool invalid_ = true;
     double lastPresentSeconds_ = -1.0;
