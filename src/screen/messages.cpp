@@ -1,6 +1,6 @@
-#include <cstdlib>
 #include <string>
 
+#include "platform/text/basic_numbers.h"
 #include "screen/game_screen.h"
 #include "screen/layout.h"
 #include "screen/texts.h"
@@ -12,11 +12,6 @@ namespace {
 constexpr int kCheckFlashes = 5;
 constexpr int kEndMessageFlashes = 7;
 
-// A number as the program prints it: a minus sign or a blank, the digits,
-// one trailing blank.
-std::string NumberText(int value) {
-    return (value < 0 ? "-" : " ") + std::to_string(std::abs(value)) + " ";
-}
 
 }  // namespace
 
@@ -59,7 +54,7 @@ void GameScreen::ShowEndKeys() {
 void GameScreen::ShowLevelQuestion(int level) {
     display_.PrintAt(
         layout::kLegendRow, layout::kLegendColumn,
-        std::string(texts::kLevelIs) + NumberText(level) + std::string(texts::kPressEnter));
+        std::string(texts::kLevelIs) + FormatInteger(level) + std::string(texts::kPressEnter));
 }
 
 void GameScreen::ShowLevelChoice() {

@@ -34,7 +34,7 @@ void SdlKeyboard::Idle() {
 
 std::string SdlClock::TimeOfDay() {
     const std::tm local = LocalNow();
-    char text[16];
+    char text[40];  // room for any int, though each field has two digits
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min,
                   std::min(local.tm_sec, 59));
     return text;

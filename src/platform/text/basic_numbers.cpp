@@ -39,14 +39,18 @@ Decimal ToDecimal(float value) {
 
 std::string Unscaled(const Decimal& d) {
     const int count = static_cast<int>(d.digits.size());
-    if (d.pointPosition <= 0) return "." + std::string(-d.pointPosition, '0') + d.digits;
+    if (d.pointPosition <= 0) {
+        std::string text(1, '.');
+        text.append(-d.pointPosition, '0');
+        return text + d.digits;
+    }
     if (d.pointPosition >= count) return d.digits + std::string(d.pointPosition - count, '0');
     return d.digits.substr(0, d.pointPosition) + "." + d.digits.substr(d.pointPosition);
 }
 
 std::string Scaled(const Decimal& d) {
     std::string text = d.digits.substr(0, 1);
-    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+    if (d.digits.size() > 1) text.append(1, '.').append(d.digits, 1);
     const int exponent = d.pointPosition - 1;
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
