@@ -53,6 +53,10 @@ struct Darv1Game {
     // The final word of a game: "   MATE  ", "STALEMATE" or "   DRAW  ".
     std::string endMessage;
     DiskAction diskAction = DiskAction::None;
+    // Whether Escape during the computer's search can take the person's last move back: only
+    // after a move of his, since ShownBoard then holds the position before it. An exchange of
+    // sides, a game begun by the computer or a position set up leave nothing to take back.
+    bool takeBackAvailable = false;
 };
 
 }  // namespace darv

@@ -13,7 +13,8 @@ SearchPoll Darv1SearchHooks::PollKey() {
         DispatchFunctionKey(keyReader, game_.commands.SelfPlayTable());
         return SearchPoll::SkipEarlyStop;
     }
-    const bool takeBack = keyReader.FirstCode() == keys::kEscape && !searchBegunInSelfPlay_;
+    const bool takeBack = keyReader.FirstCode() == keys::kEscape && !searchBegunInSelfPlay_ &&
+                          game_.takeBackAvailable;
     return takeBack ? SearchPoll::TakeBack : SearchPoll::Nothing;
 }
 

@@ -50,6 +50,7 @@ Flow AcceptHumanMove(Darv1Game& game, const MoveVerdict& verdict, const Move& mo
     GameState& state = game.state;
     GameScreen& screen = game.screen;
     DrawMovedSquares(game, verdict, move);
+    game.takeBackAvailable = true;
     if (game.printer.printerOn == 1) {
         game.printer.PrintMoveRecord(game.board, state.humanColour, squares);
     }

@@ -60,6 +60,7 @@ void SettingsCommands::ExchangeSides() {
     screen.RedrawAllSquares(game_.board, game_.shown, state.humanColour);
     screen.DrawClockPanel(state.humanColour);
     state.openingReplyPending = 0;
+    game_.takeBackAvailable = false;
     throw EndMoveEntry{1};
 }
 

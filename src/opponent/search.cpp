@@ -127,8 +127,9 @@ void Search::EvaluateVisit(SquareIndex origin, SquareIndex target) {
         if (score.moveScore > followUpValue_) followUpValue_ = 0.5f * score.moveScore;
         return;
     }
-    // A move that leaves the king attacked keeps its score for nothing: it is never chosen.
-    if (score.leavesKingAttacked) return;
+    // A move that leaves the king attacked, or that would take the person's king, keeps its
+    // score for nothing: it is never chosen.
+    if (score.leavesKingAttacked || score.capturedCode == piece::kKing) return;
     if (state_.level == 4 && score.moveScore > 0.0f) {
         LookAhead(origin, target, score.capturedCode, score.moveScore);
     } else {

@@ -48,12 +48,13 @@ TargetList HumanCandidates(const Board& board, SquareIndex from) {
 template <class Action>
 bool ForEachHumanLegalMove(const Board& board, const HumanMoveRules& rules, Action&& action) {
     Board scratch = board;
+    const bool computerKingAttacked = HumanReachesComputerKing(board);
     return ScanBoard([&](SquareIndex from) {
         if (!IsHumanPiece(board[from])) return false;
         const TargetList targets = HumanCandidates(board, from);
         for (int i = 0; i < targets.size; ++i) {
             const Move move = MoveBetween(from, targets.squares[i]);
-            const MoveVerdict verdict = CheckHumanMove(scratch, rules, move);
+            const MoveVerdict verdict = CheckHumanMove(scratch, rules, move, computerKingAttacked);
             if (!verdict.accepted) continue;
             scratch = board;
             if (!verdict.promotionPending) {
@@ -70,6 +71,8 @@ bool ForEachHumanLegalMove(const Board& board, const HumanMoveRules& rules, Acti
 
 bool ComputerMoveKeepsKingSafe(Board& board, SquareIndex from, SquareIndex to,
                                SquareIndex takenSquare) {
+    // Taking the person's king is no move at all.
+    if (board[to] == piece::kKing) return false;
     const PieceCode moving = board[from];
     const PieceCode captured = board[to];
     const PieceCode taken = board[takenSquare];

@@ -94,15 +94,31 @@ bool HumanReachesComputerKing(const Board& board) {
 }
 
 MoveVerdict CheckHumanMove(Board& board, const HumanMoveRules& rules, const Move& move) {
+    return CheckHumanMove(board, rules, move, HumanReachesComputerKing(board));
+}
+
+MoveVerdict CheckHumanMove(Board& board, const HumanMoveRules& rules, const Move& move,
+                           bool computerKingAttacked) {
     const SquareIndex from = SquareAt(move.fromRow, move.fromFile);
     const SquareIndex to = SquareAt(move.toRow, move.toFile);
     if (!IsHumanPiece(board[from]) || !IsPlayingSquare(move.toRow, move.toFile)) {
         return Refused(RefusalReason::Illegal);
     }
+    // No king is ever taken: a king standing where a piece could go ends no game, it makes the
+    // move illegal.
+    if (board[to] == -piece::kKing) return Refused(RefusalReason::Illegal);
 
     MoveVerdict verdict;
     if (!PatternMatches(board, from, to)) {
-        if (IsCastlingAttempt(board, move)) return TryCastling(board, rules, move);
+        if (IsCastlingAttempt(board, move)) {
+            const Board before = board;
+            const MoveVerdict castling = TryCastling(board, rules, move);
+            if (castling.accepted && computerKingAttacked && HumanReachesComputerKing(board)) {
+                board = before;
+                return Refused(RefusalReason::Illegal);
+            }
+            return castling;
+        }
         if (!IsEnPassant(board, rules, move)) return Refused(RefusalReason::Illegal);
         verdict.kind = MoveKind::EnPassant;
         verdict.enPassantPawnSquare = to - 10;
@@ -118,11 +134,13 @@ MoveVerdict CheckHumanMove(Board& board, const HumanMoveRules& rules, const Move
     const PieceCode takenPawn = enPassant ? board[verdict.enPassantPawnSquare] : piece::kEmpty;
     if (enPassant) board[verdict.enPassantPawnSquare] = piece::kEmpty;
     const bool kingAttacked = ComputerReachesHumanKing(board);
+    const bool attackOnComputerKingStands =
+        computerKingAttacked && !kingAttacked && HumanReachesComputerKing(board);
     if (enPassant) board[verdict.enPassantPawnSquare] = takenPawn;
-    if (kingAttacked) {
+    if (kingAttacked || attackOnComputerKingStands) {
         board[from] = moving;
         board[to] = captured;
-        return Refused(RefusalReason::KingLeftInCheck);
+        return Refused(kingAttacked ? RefusalReason::KingLeftInCheck : RefusalReason::Illegal);
     }
 
     verdict.accepted = true;

@@ -38,8 +38,16 @@ struct MoveVerdict {
 };
 
 // Checks the person's move and, when it stands, makes it on the board. Leaves the board as it
-// was on a refusal. Pure: it touches no state of the game.
+// was on a refusal. Pure: it touches no state of the game. A move onto a king is refused: no
+// king is ever taken. The computer's king can stand attacked at the person's turn only after
+// one side moved twice in a row (self-play stopped during a search for the person's side); the
+// person's move must then end that attack, so that no side ever moves with the other king
+// en prise.
 MoveVerdict CheckHumanMove(Board& board, const HumanMoveRules& rules, const Move& move);
+// The same, with the attack on the computer's king before the move already known (a list of
+// the moves of one position asks once).
+MoveVerdict CheckHumanMove(Board& board, const HumanMoveRules& rules, const Move& move,
+                           bool computerKingAttacked);
 
 // The validation of the one-player program: clears moveFound and enPassantCapture, records
 // enteredMove, checks and makes the move, then sets moveFound, enPassantCapture, the castling

@@ -56,6 +56,25 @@ TEST(Search, EqualScoresKeepTheFirstMoveGenerated) {
     EXPECT_FLOAT_EQ(s.state.bestScore, 1.25f);
 }
 
+TEST(Search, NeverTakesTheKingWhereAPositionOffersIt) {
+    // The person's king stands attacked by the computer's rook, as a board set up by hand may
+    // have it; taking it would score 20 above everything, yet it is never chosen.
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        const Searched s = SearchOn(BoardFromDiagram("k...r..."
+                                                     "........"
+                                                     "........"
+                                                     "........"
+                                                     "........"
+                                                     "........"
+                                                     "........"
+                                                     "....K..."),
+                                    level);
+        EXPECT_EQ(s.result.verdict, SearchVerdict::MoveChosen);
+        EXPECT_NE(s.state.bestMove, (Move{5, 8, 5, 1}));
+    }
+}
+
 TEST(Search, LevelOneStopsAtTheFirstSquareThatReachesStopScore) {
     // File 1: the pawn of row 7 reaches 1.2 with its double step.
     const Searched low = SearchOn(Start(), 1, 1.1f);

@@ -123,6 +123,21 @@ const ValidationCase kValidationCases[] = {
     {"EnPassantExposingTheKingAlongTheRow",
      "....k..." "........" "........" "K..pP..r" "........" "........" "........" "........",
      kEnPassantOnFile4, {5, 5, 4, 6}, false, RefusalReason::KingLeftInCheck, {}},
+    // No king is ever taken.
+    {"MoveOntoTheComputerKing",
+     "k......." "........" "........" "........" "........" "........" "........" "R...K...",
+     kFresh, {1, 1, 1, 8}, false, RefusalReason::Illegal, {}},
+    // The computer's king attacked at the person's turn (one side has moved twice in a row):
+    // the person's move must end the attack.
+    {"AttackOnTheComputerKingLeftStanding",
+     "....k..." "........" "........" "........" "........" "........" "....R..." "K.......",
+     kFresh, {1, 1, 1, 2}, false, RefusalReason::Illegal, {}},
+    {"AttackOnTheComputerKingEnded",
+     "....k..." "........" "........" "........" "........" "........" "....R..." "K.......",
+     kFresh, {5, 2, 4, 2}, true, {}, MoveKind::Normal},
+    {"AttackOnTheComputerKingNotEndedByCastling",
+     "....k..." "........" "........" ".B......" "........" "........" "PPPPPPPP" "R...K..R",
+     kFresh, {5, 1, 7, 1}, false, RefusalReason::Illegal, {}},
 };
 // clang-format on
 
@@ -142,7 +157,8 @@ TEST(Validation, CastlingTestsItsThreeFilesForAttack) {
                                  CastlingRow{4, 2, {2, 3, 4}}, CastlingRow{4, 6, {4, 5, 6}}}) {
         for (int attackedFile = 1; attackedFile <= 8; ++attackedFile) {
             Board board = EmptyBoard();
-            board.At(8, attackedFile == 8 ? 1 : 8) = -20;
+            // Out of reach of the person's rooks, whose files run up to row 8.
+            board.At(8, 4) = -20;
             board.At(1, 1) = 7;
             board.At(1, 8) = 7;
             board.At(1, c.kingFile) = 20;
