@@ -1,6 +1,6 @@
 #include "apps/all_programs.h"
 
-#include "game/darv1.h"
+#include "game/oneplayer/darv1.h"
 #include "launcher/darvolt.h"
 #include "twoplayer/darv2.h"
 

@@ -35,22 +35,16 @@ inline constexpr std::string_view kSquare = "SQUARE";
 
 }  // namespace entry
 
-// The refusal of a move and its reasons.
-namespace refusal {
+// The board editor's piece entry on row 12: "= ", the colour letter, the
+// piece letter.
+namespace editor {
 
-struct PlacedText {
-    int row;
-    int column;
-    std::string_view text;
-};
+inline constexpr int kEqualsColumn = 35;
+inline constexpr std::string_view kEquals = "= ";
+inline constexpr int kColourColumn = 36;
+inline constexpr int kColourMarker = 4;  // the marker under column 36
+inline constexpr int kPieceColumn = 38;
+inline constexpr int kPieceMarker = 6;  // the marker under column 38
 
-inline constexpr PlacedText kIllegalMessage[] = {
-    {8, 32, "ILLEGAL"}, {9, 34, "MOVE"}, {11, 32, "HIT ANY"}, {12, 34, "KEY"}};
-inline constexpr PlacedText kKingInCheckHint{14, 32, "K -> C"};
-inline constexpr PlacedText kPieceMoved[] = {
-    {14, 33, "KING/"}, {15, 33, "ROOK"}, {16, 34, "WAS"}, {17, 33, "MOVED"}};
-inline constexpr PlacedText kThroughCheck[] = {
-    {14, 32, "KING IN/"}, {15, 33, "MOVING"}, {16, 34, "THRU"}, {17, 34, "CHECK"}};
-
-}  // namespace refusal
+}  // namespace editor
 }  // namespace darv

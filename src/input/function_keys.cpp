@@ -2,11 +2,11 @@
 
 namespace darv {
 
-void DispatchFunctionKey(KeyReader& keys, const FunctionKeyTable& table) {
+CommandResult DispatchFunctionKey(KeyReader& keys, const FunctionKeyTable& table) {
     const int index = keys.TakeScanCode() - 58;
-    if (index < 1 || index > 10) return;
+    if (index < 1 || index > 10) return CommandResult::Resume();
     const FunctionKeyCommand& command = table[index - 1];
-    if (command) command();
+    return command ? command() : CommandResult::Resume();
 }
 
 }  // namespace darv

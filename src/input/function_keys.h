@@ -3,33 +3,39 @@
 #include <array>
 #include <functional>
 
+#include "input/entry_outcome.h"
 #include "input/key_reader.h"
 
 namespace darv {
 
-// What one function key does at the point where it is read. A command either
-// returns (the interrupted key wait goes on) or ends move entry by throwing
-// EndMoveEntry with the step the turn cycle takes next.
-using FunctionKeyCommand = std::function<void()>;
+// What a function-key command does to the key wait it interrupted: the wait
+// goes on, typed entry goes back to its square entry (the board editor's
+// commands), or move entry ends with an outcome.
+struct CommandResult {
+    enum class Kind { Resume, RestartSquareEntry, EndEntry };
+    Kind kind = Kind::Resume;
+    EntryOutcome outcome = EntryOutcome::EnterAgain;  // read only for EndEntry
+
+    static constexpr CommandResult Resume() { return {}; }
+    static constexpr CommandResult RestartSquareEntry() { return {Kind::RestartSquareEntry}; }
+    static constexpr CommandResult EndEntry(EntryOutcome outcome) {
+        return {Kind::EndEntry, outcome};
+    }
+};
+
+using FunctionKeyCommand = std::function<CommandResult()>;
 
 // Commands of F1..F10; an empty entry starts nothing.
 using FunctionKeyTable = std::array<FunctionKeyCommand, 10>;
 
-// Thrown by a command that ends move entry; EnterMove catches it and returns
-// with nextStep set (0 make no move now, 1 the computer moves next, 2 enter
-// again).
-struct EndMoveEntry {
-    int nextStep;
-};
-
-// Thrown where typed entry goes back to the start of its square entry: by
-// Escape, and by the commands that continue in the board editor's square
-// entry (entering the editor, clearing the board). EnterMove catches it.
-struct RestartSquareEntry {};
+// The slot of a function key in a table: F1 is 0.
+constexpr int FunctionKeySlot(int number) {
+    return number - 1;
+}
 
 // TakeScanCode, then the table's command for scanCode - 58. Extended keys
-// outside F1..F10 (cursor keys, Alt combinations, F11 and above) start
-// nothing.
-void DispatchFunctionKey(KeyReader& keys, const FunctionKeyTable& table);
+// outside F1..F10 (cursor keys, Alt combinations, F11 and above) and keys
+// without a command resume the wait.
+CommandResult DispatchFunctionKey(KeyReader& keys, const FunctionKeyTable& table);
 
 }  // namespace darv

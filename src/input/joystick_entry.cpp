@@ -27,38 +27,40 @@ constexpr Point kMarkOffsets[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {3, 0}, {3, 1}
 
 }  // namespace
 
-void MoveEntry::JoystickEntry() {
+MoveEntry::EntryEnd MoveEntry::JoystickEntry() {
     Joystick& joystick = platform_.joystick;
     for (;;) {
         ShowJoystickFrame();
-        bool restart = false;
-        while (!restart) {
+        JoystickKey key = JoystickKey::Nothing;
+        while (key != JoystickKey::Restart) {
             if (CountedButtonPressed()) {
                 joystick.SetButtonLatching(false);
                 screen_.Pause();
                 RestoreUnderCursor();
-                const int file = cursorX / layout::kSquareWidthPx + 1;
-                const int row = 8 - cursorY / layout::kSquareHeightPx;
-                if (inputMode == InputMode::PickTo) {
+                const int file = cursorX_ / layout::kSquareWidthPx + 1;
+                const int row = 8 - cursorY_ / layout::kSquareHeightPx;
+                if (inputMode_ == InputMode::PickTo) {
                     entered_.targetFile = file;
                     entered_.targetRow = row;
-                    inputMode = InputMode::PickFrom;
-                    return;
+                    inputMode_ = InputMode::PickFrom;
+                    return CommandResult::EndEntry(EntryOutcome::MoveEntered);
                 }
                 entered_.originFile = file;
                 entered_.originRow = row;
-                host_.MoveBegun();
-                if (!host_.MayMoveFrom(board_.At(row, file))) RefuseFromSquare();
+                host_->MoveBegun();
+                if (!host_->MayMoveFrom(board_.At(row, file))) {
+                    return CommandResult::EndEntry(EntryOutcome::FromSquareRefused);
+                }
                 platform_.display.PrintAt(entry::kPromptWordRow, entry::kPanelColumn,
                                           entry::kToWord);
                 // Time to let go of the button: a press now is not remembered.
                 platform_.clock.Pause(cursor_.pauseAfterFromSquareLoops);
-                inputMode = InputMode::PickTo;
+                inputMode_ = InputMode::PickTo;
                 joystick.SetButtonLatching(true);
                 continue;
             }
-            restart = PollKeysDuringJoystickEntry();
-            if (!restart) DrawCursorFrames();
+            if (const std::optional<EntryEnd> end = PollKeysDuringJoystickEntry(key)) return *end;
+            if (key != JoystickKey::Restart) DrawCursorFrames();
         }
     }
 }
@@ -69,7 +71,7 @@ void MoveEntry::ShowJoystickFrame() {
     // or before Escape, must not pick a square at once.
     platform_.joystick.SetButtonLatching(false);
     platform_.joystick.SetButtonLatching(true);
-    inputMode = InputMode::PickFrom;
+    inputMode_ = InputMode::PickFrom;
     Adapter& display = platform_.display;
     display.PrintAt(entry::kPromptRow, entry::kPanelColumn, entry::kLocate);
     display.PrintAt(entry::kPromptWordRow, entry::kPanelColumn, entry::kFromWord);
@@ -82,32 +84,38 @@ void MoveEntry::ShowJoystickFrame() {
 bool MoveEntry::CountedButtonPressed() {
     bool counted = false;
     for (Stick stick : {Stick::A, Stick::B}) {
-        if (platform_.joystick.ButtonPressed(stick) && host_.ButtonCounts(stick)) counted = true;
+        if (platform_.joystick.ButtonPressed(stick) && host_->ButtonCounts(stick)) counted = true;
     }
     return counted;
 }
 
-bool MoveEntry::PollKeysDuringJoystickEntry() {
+std::optional<MoveEntry::EntryEnd> MoveEntry::PollKeysDuringJoystickEntry(JoystickKey& key) {
+    key = JoystickKey::Nothing;
     if (keys_.Poll().empty()) {
-        host_.TickMoveClock();
+        host_->TickMoveClock();
         // The program waits for the user here too, between cursor frames.
         keys_.Idle();
-        return false;
+        return std::nullopt;
     }
-    if (TakeControlKey()) return true;
+    if (const std::optional<EntryEnd> end = TakeControlKey()) {
+        if (end->kind == CommandResult::Kind::EndEntry) return end;
+        key = JoystickKey::Restart;  // Escape restarts the joystick entry
+        return std::nullopt;
+    }
     if (keys_.IsExtended()) {
-        DispatchFunctionKey(keys_, host_.FunctionKeys(inputMode));
+        const CommandResult result = DispatchFunctionKey(keys_, host_->FunctionKeys(inputMode_));
+        if (result.kind != CommandResult::Kind::Resume) return result;
     } else {
-        host_.TickMoveClock();
+        host_->TickMoveClock();
     }
-    return false;
+    return std::nullopt;
 }
 
 void MoveEntry::DrawCursorFrames() {
     for (int colour = 0; colour < kCursorColours; ++colour) {
-        const StickReading reading = platform_.joystick.Read(host_.CursorStick());
-        cursorX = CursorPosition(reading.horizontal, kHorizontalScale, cursor_.maxX);
-        cursorY = CursorPosition(reading.vertical, kVerticalScale, cursor_.maxY);
+        const StickReading reading = platform_.joystick.Read(host_->CursorStick());
+        cursorX_ = CursorPosition(reading.horizontal, kHorizontalScale, cursor_.maxX);
+        cursorY_ = CursorPosition(reading.vertical, kVerticalScale, cursor_.maxY);
         MarkCursor(colour);
         screen_.Pause();
         RestoreUnderCursor();
@@ -118,11 +126,11 @@ void MoveEntry::MarkCursor(int colour) {
     Adapter& display = platform_.display;
     const int pixels = cursor_.markHasSixPixels ? 6 : 5;
     for (int i = 0; i < pixels; ++i) {
-        const Point at{cursorX + kMarkOffsets[i].x, cursorY + kMarkOffsets[i].y};
+        const Point at{cursorX_ + kMarkOffsets[i].x, cursorY_ + kMarkOffsets[i].y};
         savedPixels_[i] = display.PixelAt(at.x, at.y);
     }
     for (int i = 0; i < pixels; ++i) {
-        display.SetPixel(cursorX + kMarkOffsets[i].x, cursorY + kMarkOffsets[i].y, colour);
+        display.SetPixel(cursorX_ + kMarkOffsets[i].x, cursorY_ + kMarkOffsets[i].y, colour);
     }
 }
 
@@ -130,7 +138,7 @@ void MoveEntry::RestoreUnderCursor() {
     Adapter& display = platform_.display;
     const int pixels = cursor_.markHasSixPixels ? 6 : 5;
     for (int i = 0; i < pixels; ++i) {
-        display.SetPixel(cursorX + kMarkOffsets[i].x, cursorY + kMarkOffsets[i].y, savedPixels_[i]);
+        display.SetPixel(cursorX_ + kMarkOffsets[i].x, cursorY_ + kMarkOffsets[i].y, savedPixels_[i]);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "input/key_reader.h"
 
+#include "input/program_closed.h"
+
 namespace darv {
 
 const std::string& KeyReader::Poll() {
+    if (keyboard_.Closed()) throw ProgramClosed{};
     lastKey_ = keyboard_.Poll();
     return lastKey_;
 }

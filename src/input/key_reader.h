@@ -13,6 +13,7 @@ public:
     explicit KeyReader(Keyboard& keyboard) : keyboard_(keyboard) {}
 
     // Polls once without waiting; lastKey is "" when nothing was waiting.
+    // Throws ProgramClosed once the window has been closed.
     const std::string& Poll();
     // Polls until a key arrives (idling in between), then UpperCaseKey.
     const std::string& WaitKey();

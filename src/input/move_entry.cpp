@@ -1,148 +1,164 @@
 #include "input/move_entry.h"
 
 #include "input/entry_texts.h"
-#include "input/flow.h"
 #include "screen/texts.h"
 
 namespace darv {
 
 MoveEntry::MoveEntry(Platform& platform, GameScreen& screen, KeyReader& keys, const Board& board,
-                     GameState& state, MoveEntryHost& host, CursorProfile cursor)
+                     GameState& state, CursorProfile cursor)
     : platform_(platform),
       screen_(screen),
       keys_(keys),
       board_(board),
       state_(state),
-      host_(host),
-      cursor_(cursor) {}
+      cursor_(cursor),
+      entryPrompt_(entry::kMovePrompt) {}
 
-int MoveEntry::EnterMove() {
+EntryOutcome MoveEntry::EnterMove(MoveEntryHost& host) {
+    host_ = &host;
     // moveFound is the new-turn mark: a refused move leaves it at 0, so the
     // attempt that follows keeps the clock running.
-    if (state_.moveFound != 0) host_.StartMoveClock();
-    host_.ShowMoveClock();
+    if (state_.moveFound != 0) host.StartMoveClock();
+    host.ShowMoveClock();
     screen_.ClearMessagePanel();
-    // Shows the page shown last: ShowLegendPage flips the page back.
-    screen_.legendPage = -screen_.legendPage;
-    screen_.ShowLegendPage();
+    screen_.ShowCurrentLegendPage();
     platform_.display.PrintAt(entry::kDeviceRow, entry::kPanelColumn, entry::kInputLabel);
 
-    bool typed = joystickInput != 1;
+    bool typed = !joystickInput_;
     if (typed) ShowTypedEntryFrame();
     for (;;) {
-        try {
-            if (typed) {
-                TypedSquareEntry();
-            } else {
-                JoystickEntry();
-            }
-            host_.ShowMoveClock();
-            return nextStep;
-        } catch (const RestartSquareEntry&) {
-            // Escape, or a command that continues in the editor's square
-            // entry; the editor works with typed squares only.
-            typed = true;
-        } catch (const EndMoveEntry& end) {
-            nextStep = end.nextStep;
-            return nextStep;
+        const EntryEnd end = typed ? TypedSquareEntry() : JoystickEntry();
+        if (end.kind == CommandResult::Kind::EndEntry) {
+            if (end.outcome == EntryOutcome::MoveEntered) host.ShowMoveClock();
+            return end.outcome;
         }
+        // Escape, or a command that continues in the editor's square entry;
+        // the editor works with typed squares only.
+        typed = true;
     }
 }
 
+void MoveEntry::EnterBoardEditor() {
+    entryPrompt_ = entry::kChangePrompt;
+    ShowEntryPrompt();
+    inputMode_ = InputMode::EditSquare;
+}
+
 void MoveEntry::ShowTypedEntryFrame() {
-    entryPrompt = entry::kMovePrompt;
+    entryPrompt_ = InBoardEditor() ? entry::kChangePrompt : entry::kMovePrompt;
     ShowEntryPrompt();
     platform_.display.PrintAt(entry::kDeviceRow, entry::kDeviceColumn, entry::kKeyboard);
 }
 
-void MoveEntry::TypedSquareEntry() {
+MoveEntry::EntryEnd MoveEntry::TypedSquareEntry() {
     Adapter& display = platform_.display;
     for (;;) {
         display.PrintAt(entry::kSquaresRow, entry::kPanelColumn, texts::blankField);
-        const int file = ReadFileKey(0);
-        if (file == 0) continue;  // an invalid from-file starts the square again
-        const int row = ReadRowKey(2);
+        const Coordinate file = ReadFileKey(0);
+        if (file.stop) return *file.stop;
+        if (file.value == 0) continue;  // an invalid from-file starts the square again
+        const Coordinate row = ReadRowKey(2);
+        if (row.stop) return *row.stop;
         ShowEntryPrompt();
-        entered_.originFile = file;
-        entered_.originRow = row;
-        if (inputMode == InputMode::EditSquare) {
-            host_.EditSquare(file, row);
+        entered_.originFile = file.value;
+        entered_.originRow = row.value;
+        if (InBoardEditor()) {
+            if (const std::optional<EntryEnd> end = EditSquare(file.value, row.value)) return *end;
             continue;
         }
-        if (!host_.MayMoveFrom(board_.At(row, file))) RefuseFromSquare();
+        if (!host_->MayMoveFrom(board_.At(row.value, file.value))) {
+            return CommandResult::EndEntry(EntryOutcome::FromSquareRefused);
+        }
 
         display.PrintAt(entry::kSquaresRow, entry::kPanelColumn + 3,
                         std::string(1, entry::kRightArrow));
-        int targetFile = 0;
-        while ((targetFile = ReadFileKey(4)) == 0) {
-        }
-        entered_.targetFile = targetFile;
-        entered_.targetRow = ReadRowKey(6);
-        return;
+        Coordinate targetFile;
+        do {
+            targetFile = ReadFileKey(4);
+            if (targetFile.stop) return *targetFile.stop;
+        } while (targetFile.value == 0);
+        const Coordinate targetRow = ReadRowKey(6);
+        if (targetRow.stop) return *targetRow.stop;
+        entered_.targetFile = targetFile.value;
+        entered_.targetRow = targetRow.value;
+        return CommandResult::EndEntry(EntryOutcome::MoveEntered);
     }
 }
 
-// A file letter, shown on row 12 above the marker; 0 after ShowInvalid.
-int MoveEntry::ReadFileKey(int marker) {
-    const char key = ReadEntryKey(marker);
-    if (marker == 0 && inputMode != InputMode::EditSquare) host_.MoveBegun();
-    if (key < 'A' || key > 'H') {
+MoveEntry::Coordinate MoveEntry::ReadFileKey(int marker) {
+    const EntryKey key = ReadEntryKey(marker);
+    if (key.stop) return {.stop = key.stop};
+    if (marker == 0 && !InBoardEditor()) host_->MoveBegun();
+    if (key.key < 'A' || key.key > 'H') {
         ShowInvalid();
-        return 0;
+        return {};
     }
     platform_.display.PrintAt(entry::kSquaresRow, entry::kPanelColumn + marker,
-                              std::string(1, key));
+                              std::string(1, key.key));
     ShowEntryPrompt();
-    return key - 'A' + 1;
+    return {.value = key.key - 'A' + 1};
 }
 
-// A row digit, shown on row 12 above the marker; asks again until it is 1..8.
-int MoveEntry::ReadRowKey(int marker) {
+MoveEntry::Coordinate MoveEntry::ReadRowKey(int marker) {
     for (;;) {
-        const char key = ReadEntryKey(marker);
-        if (key >= '1' && key <= '8') {
+        const EntryKey key = ReadEntryKey(marker);
+        if (key.stop) return {.stop = key.stop};
+        if (key.key >= '1' && key.key <= '8') {
             platform_.display.PrintAt(entry::kSquaresRow, entry::kPanelColumn + marker,
-                                      std::string(1, key));
-            return key - '0';
+                                      std::string(1, key.key));
+            return {.value = key.key - '0'};
         }
         ShowInvalid();
     }
 }
 
-bool MoveEntry::TakeControlKey() {
+std::optional<MoveEntry::EntryEnd> MoveEntry::TakeControlKey() {
     switch (keys_.FirstCode()) {
         case keys::kEscape:
-            host_.EscapePressed();
-            return true;
+            if (host_->TakeBackOnEscape()) return CommandResult::EndEntry(EntryOutcome::TakenBack);
+            return CommandResult::RestartSquareEntry();
         case keys::kCtrlR:
-            throw GoTo{Flow::StartUp};
+            return CommandResult::EndEntry(EntryOutcome::Restart);
         case keys::kCtrlE:
-            throw GoTo{Flow::EndProgram};
+            return CommandResult::EndEntry(EntryOutcome::End);
         default:
-            return false;
+            return std::nullopt;
     }
 }
 
-char MoveEntry::ReadEntryKey(int marker) {
-    markerColumn = marker;
+MoveEntry::EntryKey MoveEntry::ReadEntryKey(int marker) {
+    markerColumn_ = marker;
     Adapter& display = platform_.display;
     display.PrintAt(entry::kMarkerRow, entry::kPanelColumn, texts::blankField);
-    display.PrintAt(entry::kMarkerRow, entry::kPanelColumn + markerColumn,
+    display.PrintAt(entry::kMarkerRow, entry::kPanelColumn + markerColumn_,
                     std::string(1, entry::kUpArrow));
     for (;;) {
-        host_.TickMoveClock();
+        host_->TickMoveClock();
         if (keys_.Poll().empty()) {
             keys_.Idle();
             continue;
         }
         keys_.UpperCaseKey();
-        if (TakeControlKey()) throw RestartSquareEntry{};
+        if (const std::optional<EntryEnd> end = TakeControlKey()) return {.stop = end};
         if (keys_.IsExtended()) {
-            DispatchFunctionKey(keys_, host_.FunctionKeys(inputMode));
+            const CommandResult result = DispatchFunctionKey(keys_, host_->FunctionKeys(inputMode_));
+            if (result.kind != CommandResult::Kind::Resume) return {.stop = result};
             continue;
         }
-        return keys_.lastKey()[0];
+        return {.key = keys_.lastKey()[0]};
     }
+}
+
+void MoveEntry::ShowEntryPrompt() {
+    platform_.display.PrintAt(entry::kPromptRow, entry::kPanelColumn, entry::kEnter);
+    platform_.display.PrintAt(entry::kPromptWordRow, entry::kPanelColumn, entryPrompt_);
+}
+
+void MoveEntry::ShowInvalid() {
+    platform_.display.PrintAt(entry::kPromptRow, entry::kPanelColumn, entry::kInvalid);
+    platform_.display.PrintAt(entry::kPromptWordRow, entry::kPanelColumn, entry::kReEnter);
+    screen_.PlayRefusalTone();
 }
 
 }  // namespace darv

@@ -1,24 +1,33 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <optional>
+#include <string_view>
 
 #include "input/entered_squares.h"
+#include "input/entry_outcome.h"
 #include "input/function_keys.h"
 #include "input/key_reader.h"
 #include "platform/joystick.h"
 #include "platform/platform.h"
 #include "rules/board.h"
 #include "rules/game_state.h"
-#include "rules/validation.h"
 #include "screen/game_screen.h"
 
 namespace darv {
 
 enum class InputMode { PickFrom = 1, PickTo = 2, EditSquare = 3 };
 
-// What move entry needs from the program around it. These are the seams
-// where the one-player and the two-player programs differ.
+// A piece the board editor puts on a square: the colour letter typed (W or
+// B) and the piece's magnitude (2 pawn .. 20 king).
+enum class EditorColour { White, Black };
+struct EditedPiece {
+    EditorColour colour;
+    PieceCode magnitude;
+};
+
+// What move entry asks of the program around it. These are the seams where
+// the one-player and the two-player programs differ.
 class MoveEntryHost {
 public:
     virtual ~MoveEntryHost() = default;
@@ -32,10 +41,6 @@ public:
     // EditSquare, otherwise the normal one.
     virtual const FunctionKeyTable& FunctionKeys(InputMode mode) = 0;
 
-    // The board editor's piece entry for the square just typed. It returns
-    // when the square is done; move entry then asks for the next square.
-    virtual void EditSquare(int file, int row) = 0;
-
     // Whether a move may start from a square holding this code: one of the
     // person's pieces in the one-player program, a piece of the side to move
     // in the two-player program.
@@ -44,9 +49,13 @@ public:
     // The first key of a typed move has been read, or the joystick has
     // chosen its from-square (the two-player program's take-back copy).
     virtual void MoveBegun() {}
-    // Escape during entry, before it restarts the square entry. The
-    // two-player program takes the last move back here (and does not return).
-    virtual void EscapePressed() {}
+    // Escape during entry: true when it took the last move back, which ends
+    // the entry; otherwise the square entry starts again.
+    virtual bool TakeBackOnEscape() { return false; }
+
+    // The board editor has chosen what a square holds: a piece, or nothing
+    // for the letter E. The program writes it into its boards and draws it.
+    virtual void PlaceEditedPiece(int file, int row, std::optional<EditedPiece> piece) = 0;
 
     // The joystick whose readings and button move the cursor, and whether a
     // press of the given stick's button counts.
@@ -63,73 +72,96 @@ struct CursorProfile {
 };
 
 // Move entry: a move as typed squares or by the joystick cursor, with the
-// clock running and the function keys live.
+// clock running and the function keys live; in the board editor, the squares
+// to change and the pieces to put on them.
 class MoveEntry {
 public:
     MoveEntry(Platform& platform, GameScreen& screen, KeyReader& keys, const Board& board,
-              GameState& state, MoveEntryHost& host, CursorProfile cursor = {});
+              GameState& state, CursorProfile cursor = {});
 
-    // One attempt at a move. Returns the step the turn cycle takes next:
-    // 0 with the squares in Entered(), or 1 or 2 when a command ended entry
-    // (0 also when SLF ended it). Control keys and refusals leave by GoTo and
-    // never return here.
-    int EnterMove();
+    // One attempt at a move, with the program's seams. MoveEntered leaves the
+    // squares in Entered(); every other outcome says why entry ended early.
+    EntryOutcome EnterMove(MoveEntryHost& host);
     const EnteredSquares& Entered() const { return entered_; }
 
-    // The refusal: "ILLEGAL MOVE" with its tone; the full form waits for a
-    // key and goes to HumanTurn (GoTo), the short form (illegalMessageOnly)
-    // returns after the tone.
-    void AnnounceIllegalMove();
-    // Every refusal of the rules with its texts: the full form (with "K -> C"
-    // for a king left attacked), or the short form followed by the castling
-    // reason at rows 14 to 17 and the key wait. Sets moveFound to 0 so that
-    // the clock runs on; never returns.
-    [[noreturn]] void AnnounceRefusal(RefusalReason reason);
+    // "INVALID," / "RE-ENTER" with the refusal tone, for a key that is not
+    // the expected coordinate or letter.
     void ShowInvalid();
+    // "ENTER" and the prompt word (MOVE, or CHANGE in the board editor).
     void ShowEntryPrompt();
-    // One key of a typed square entry with the marker under markerColumn;
-    // control and function keys are handled inside and never returned.
-    // Escape throws RestartSquareEntry (after the host's EscapePressed).
-    char ReadEntryKey(int markerColumn);
 
-    InputMode inputMode = InputMode::PickFrom;
-    int joystickInput = 0;
-    std::string entryPrompt = "MOVE    ";
-    int markerColumn = 0;
-    int cursorX = 0;
-    int cursorY = 0;
-    int illegalMessageOnly = 0;
-    int kingInCheckHint = 0;
-    int nextStep = 0;
+    // MOD: from the next square on, typed squares go to the editor's piece
+    // entry; the CHANGE prompt is shown.
+    void EnterBoardEditor();
+    // R>C, R>P (and their two-player counterparts): moves again.
+    void LeaveBoardEditor() { inputMode_ = InputMode::PickFrom; }
+    bool InBoardEditor() const { return inputMode_ == InputMode::EditSquare; }
+    InputMode Mode() const { return inputMode_; }
+
+    // INP: the device of the next move entry.
+    bool JoystickInput() const { return joystickInput_; }
+    void SetJoystickInput(bool on) { joystickInput_ = on; }
+
+    // The joystick cursor's position in pixels (0..maxX across, 0..maxY down).
+    Point Cursor() const { return {cursorX_, cursorY_}; }
 
 private:
+    // A key of a typed entry, or how the wait for it ended instead: Escape
+    // (back to the square entry, or a take-back), Ctrl+R, Ctrl+E, or a
+    // function-key command that does not resume.
+    struct EntryKey {
+        char key = 0;
+        std::optional<CommandResult> stop;
+    };
+    // The ends of the square entries: EndEntry(MoveEntered) for a complete
+    // move, RestartSquareEntry, or EndEntry with the outcome of a command.
+    using EntryEnd = CommandResult;
+
     void ShowTypedEntryFrame();
-    // Steps from the start of the square entry to a complete typed move; in
-    // the board editor it hands every square over and never returns.
-    void TypedSquareEntry();
-    int ReadFileKey(int marker);
-    int ReadRowKey(int marker);
-    void JoystickEntry();
+    EntryEnd TypedSquareEntry();
+    // One key with the marker under markerColumn; control and function keys
+    // are handled inside.
+    EntryKey ReadEntryKey(int markerColumn);
+    // A file letter or a row digit read as 1..8, or the end of the wait.
+    struct Coordinate {
+        int value = 0;
+        std::optional<EntryEnd> stop;
+    };
+    // A file letter shown on row 12 above the marker; 0 after ShowInvalid.
+    Coordinate ReadFileKey(int marker);
+    // A row digit shown on row 12 above the marker; asks again until 1..8.
+    Coordinate ReadRowKey(int marker);
+    // The editor's piece entry for the square just typed.
+    std::optional<EntryEnd> EditSquare(int file, int row);
+
+    EntryEnd JoystickEntry();
     void ShowJoystickFrame();
     bool CountedButtonPressed();
-    // Escape, the control keys and function keys of the joystick's key poll;
-    // true when Escape restarts the joystick entry.
-    bool PollKeysDuringJoystickEntry();
-    // Ctrl+R and Ctrl+E leave for StartUp and EndProgram; true for Escape,
-    // after the host has seen it.
-    bool TakeControlKey();
+    // The joystick's key poll: nothing, Escape (restart the joystick entry),
+    // or the end of entry.
+    enum class JoystickKey { Nothing, Restart };
+    std::optional<EntryEnd> PollKeysDuringJoystickEntry(JoystickKey& key);
+    // Escape, Ctrl+R or Ctrl+E as the end they make; nothing for other keys.
+    std::optional<EntryEnd> TakeControlKey();
     void DrawCursorFrames();
     void MarkCursor(int colour);
     void RestoreUnderCursor();
-    void RefuseFromSquare();
 
     Platform& platform_;
     GameScreen& screen_;
     KeyReader& keys_;
     const Board& board_;
     GameState& state_;
-    MoveEntryHost& host_;
     CursorProfile cursor_;
+    // The program's seams for the entry in progress.
+    MoveEntryHost* host_ = nullptr;
+
+    InputMode inputMode_ = InputMode::PickFrom;
+    bool joystickInput_ = false;
+    std::string_view entryPrompt_;
+    int markerColumn_ = 0;
+    int cursorX_ = 0;
+    int cursorY_ = 0;
     EnteredSquares entered_;
     std::array<int, 6> savedPixels_{};
 };

@@ -4,6 +4,7 @@
 
 #include "rules/check.h"
 #include "rules/position.h"
+#include "rules/validation.h"
 
 namespace darv {
 
@@ -39,6 +40,15 @@ bool OpeningReply(const Board& board, GameState& state) {
     state.bestMove = Move{2, 8, 3, 6};
     state.bestMoveEnPassant = false;
     return true;
+}
+
+bool FixedReplyPlayable(const Board& board, const Move& reply) {
+    if (board.At(reply.fromRow, reply.fromFile) != -piece::kKnight) return false;
+    if (IsComputerPiece(board.At(reply.toRow, reply.toFile))) return false;
+    Board after = board;
+    after.At(reply.toRow, reply.toFile) = -piece::kKnight;
+    after.At(reply.fromRow, reply.fromFile) = piece::kEmpty;
+    return !HumanReachesComputerKing(after);
 }
 
 }  // namespace darv

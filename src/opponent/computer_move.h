@@ -21,4 +21,9 @@ ComputerMoveResult MakeComputerMove(Board& board, ShownBoard& shown, GameState& 
 // Returns true (and sets bestMove) when it applies; clears openingReplyPending either way.
 bool OpeningReply(const Board& board, GameState& state);
 
+// Whether the fixed reply is a move the computer can make on this board: when self-play began
+// at the first move, the knight may since have left B8, C6 may hold a computer piece, or the
+// knight may shield its king.
+bool FixedReplyPlayable(const Board& board, const Move& reply);
+
 }  // namespace darv

@@ -49,6 +49,9 @@ public:
     // blocks here for a few milliseconds (presenting the picture if it
     // changed); the headless backend hands control to the test.
     virtual void Idle() = 0;
+    // The user has closed the program's window (or its session): no key
+    // will come any more, and the program should end as with Ctrl+E.
+    virtual bool Closed() const { return false; }
 };
 
 }  // namespace darv

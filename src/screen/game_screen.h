@@ -16,6 +16,8 @@
 
 namespace darv {
 
+enum class LegendPage { First, Second };
+
 // Which switch the message panel's row 17 reports.
 enum class Switch { Sound, SelfPlay, Printer };
 
@@ -30,13 +32,15 @@ public:
     GameScreen(Platform& platform, const ScreenProfile& profile, int colourDisplay,
                std::uint8_t horizontalSync);
 
-    // +1 while tunes and tones play; the warning tone plays regardless.
-    int soundOn = +1;
-    // +1 while row 25 shows the first legend page, -1 the second.
-    int legendPage = +1;
-    // 1 while the coordinate labels are shown; row 25 then holds the file
-    // letters and the legend routines leave it alone.
-    int coordinatesShown = 0;
+    // Tunes and tones play while sound is on; the warning tone plays regardless.
+    bool SoundOn() const { return soundOn_; }
+    void SetSoundOn(bool on) { soundOn_ = on; }
+    // Which page of the function-key legend row 25 shows (or showed last,
+    // while the coordinate labels hold the row).
+    LegendPage CurrentLegendPage() const { return legendPage_; }
+    // While the coordinate labels are shown, row 25 holds the file letters
+    // and the legend routines leave it alone.
+    bool CoordinatesShown() const { return coordinatesShown_; }
 
     const ScreenColours& Colours() const { return colours_; }
     const ScreenProfile& Profile() const { return profile_; }
@@ -66,16 +70,24 @@ public:
     // Message panel, fields and row 25.
     void ClearMessagePanel();
     void ClearLegendLine();
-    void ShowLegendPage();
+    // KEY: the other legend page (nothing while the labels are shown).
+    void ShowOtherLegendPage();
+    // The page shown last, again; while the labels are shown the row stays
+    // as it is, but the page to come back to turns all the same (kept as the
+    // original program behaves).
+    void ShowCurrentLegendPage();
     void ShowEditorLegend();
     void ShowSelfPlayLegend();
     void ShowEndKeys();
     void ShowLevelQuestion(int level);
     void ShowLevelChoice();
     void ClearLevelDialogue();
-    // Shows the row and file labels, or removes them and puts back the
-    // square corners and the legend page shown before.
-    void ToggleCoordinates();
+    // true draws the row and file labels; false removes them, puts back the
+    // square corners and shows the legend page again. Either acts whatever
+    // is on the screen now (the level dialogue draws labels over labels).
+    void SetCoordinatesShown(bool shown);
+    // NUM: the labels on when they are off, off when they are on.
+    void ToggleCoordinates() { SetCoordinatesShown(!coordinatesShown_); }
     void ShowSwitchState(Switch which, bool on);
     void ClearCheckField();
     void ShowCheckWord();
@@ -89,7 +101,7 @@ public:
     // The busy pause between showing and blanking a flashing text.
     void Pause();
 
-    // Tunes and tones; each is silent while soundOn is -1 unless noted.
+    // Tunes and tones; each is silent while sound is off unless noted.
     void PlayTone(double frequencyHz, double durationTicks);
     void PlayMateTune();
     void PlayEndSweeps();
@@ -97,7 +109,7 @@ public:
     void PlayMoveTone();
     void PlayPromotionTone();
     void PlayRefusalTone();
-    void PlayWarningTone();  // whatever soundOn is
+    void PlayWarningTone();  // whatever the sound switch says
 
 private:
     void ClearSquare(Point square);
@@ -114,6 +126,9 @@ private:
     MusicInterpreter music_;
     PixelBlock darkLabelCorner_;
     PixelBlock lightLabelCorner_;
+    bool soundOn_ = true;
+    LegendPage legendPage_ = LegendPage::First;
+    bool coordinatesShown_ = false;
 };
 
 }  // namespace darv

@@ -22,21 +22,23 @@ void GameScreen::ClearMessagePanel() {
 }
 
 void GameScreen::ClearLegendLine() {
-    if (coordinatesShown == 1) return;
+    if (coordinatesShown_) return;
     display_.PrintAt(layout::kLegendRow, layout::kLegendColumn, texts::kLegendBlanks);
 }
 
-// Shows the page not marked as shown; a caller that wants the current page
-// again negates legendPage first.
-void GameScreen::ShowLegendPage() {
-    if (coordinatesShown == 1) return;
-    if (legendPage == 1) {
-        display_.PrintAt(layout::kLegendRow, layout::kLegendColumn, profile_.legends.secondPage);
-        legendPage = -1;
-    } else {
-        display_.PrintAt(layout::kLegendRow, layout::kLegendColumn, profile_.legends.firstPage);
-        legendPage = 1;
-    }
+void GameScreen::ShowOtherLegendPage() {
+    if (coordinatesShown_) return;
+    legendPage_ = legendPage_ == LegendPage::First ? LegendPage::Second : LegendPage::First;
+    const LegendTexts& legends = profile_.legends;
+    display_.PrintAt(layout::kLegendRow, layout::kLegendColumn,
+                     legendPage_ == LegendPage::First ? legends.firstPage : legends.secondPage);
+}
+
+void GameScreen::ShowCurrentLegendPage() {
+    // The page is turned first so that showing "the other page" shows this
+    // one; with the labels up, nothing is shown and the page stays turned.
+    legendPage_ = legendPage_ == LegendPage::First ? LegendPage::Second : LegendPage::First;
+    ShowOtherLegendPage();
 }
 
 void GameScreen::ShowEditorLegend() {
@@ -65,20 +67,18 @@ void GameScreen::ClearLevelDialogue() {
     display_.PrintAt(layout::kLegendRow, layout::kLegendColumn, texts::kLevelDialogueBlanks);
 }
 
-void GameScreen::ToggleCoordinates() {
-    if (coordinatesShown == 1) {
-        coordinatesShown = 0;
+void GameScreen::SetCoordinatesShown(bool shown) {
+    coordinatesShown_ = shown;
+    if (!shown) {
         RestoreLabelCorners();
         display_.PrintAt(layout::kLegendRow, layout::kLegendColumn, texts::kLegendBlanks);
-        legendPage = -legendPage;
-        ShowLegendPage();
+        ShowCurrentLegendPage();
         return;
     }
     for (int i = 1; i <= 8; ++i) {
         display_.PrintAt(3 * i - 2, layout::kRowLabelColumn, std::string(1, char('0' + 9 - i)));
     }
     display_.PrintAt(layout::kLegendRow, layout::kLegendColumn, texts::kFileLabels);
-    coordinatesShown = 1;
 }
 
 void GameScreen::ShowSwitchState(Switch which, bool on) {

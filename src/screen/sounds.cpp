@@ -8,12 +8,12 @@ void GameScreen::PlayTone(double frequencyHz, double durationTicks) {
 }
 
 void GameScreen::PlayMateTune() {
-    if (soundOn != 1) return;
+    if (!soundOn_) return;
     for (std::string_view part : profile_.mateTune) music_.Play(part);
 }
 
 void GameScreen::PlayEndSweeps() {
-    if (soundOn != 1) return;
+    if (!soundOn_) return;
     for (int sweep = 0; sweep < sounds::kSweepCount; ++sweep) {
         for (int hz = sounds::kSweepStepHz; hz <= sounds::kSweepTopHz; hz += sounds::kSweepStepHz) {
             PlayTone(hz, sounds::kSweepToneTicks);
@@ -22,21 +22,21 @@ void GameScreen::PlayEndSweeps() {
 }
 
 void GameScreen::PlayCheckTune() {
-    if (soundOn == 1) music_.Play(sounds::kCheckTune);
+    if (soundOn_) music_.Play(sounds::kCheckTune);
 }
 
 void GameScreen::PlayMoveTone() {
-    if (soundOn == 1) PlayTone(sounds::kMoveTone.frequencyHz, sounds::kMoveTone.durationTicks);
+    if (soundOn_) PlayTone(sounds::kMoveTone.frequencyHz, sounds::kMoveTone.durationTicks);
 }
 
 void GameScreen::PlayPromotionTone() {
-    if (soundOn == 1) {
+    if (soundOn_) {
         PlayTone(sounds::kPromotionTone.frequencyHz, sounds::kPromotionTone.durationTicks);
     }
 }
 
 void GameScreen::PlayRefusalTone() {
-    if (soundOn == 1)
+    if (soundOn_)
         PlayTone(sounds::kRefusalTone.frequencyHz, sounds::kRefusalTone.durationTicks);
 }
 

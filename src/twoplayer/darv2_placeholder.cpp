@@ -1,4 +1,4 @@
-#include "game/placeholder_screen.h"
+#include "game/core/placeholder_screen.h"
 #include "twoplayer/darv2.h"
 
 namespace darv {

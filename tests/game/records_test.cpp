@@ -4,9 +4,9 @@
 #include <sstream>
 #include <string>
 
-#include "game/move_clock.h"
-#include "game/move_display.h"
-#include "game/printer_log.h"
+#include "game/core/move_clock.h"
+#include "game/oneplayer/move_display.h"
+#include "game/core/printer_log.h"
 #include "input/fake_platform.h"
 
 namespace darv::testing {
@@ -270,7 +270,7 @@ TEST_F(BlinkTest, PieceBlinksOnBothSquaresAndEndsOnTheTarget) {
 }
 
 TEST_F(BlinkTest, SilentWithSoundOff) {
-    p.screen.soundOn = -1;
+    p.screen.SetSoundOn(false);
     BlinkFromSquare(p.screen, board, 1, 6, 2, board.At(5, 4));
     EXPECT_TRUE(p.speaker.tones.empty());
 }

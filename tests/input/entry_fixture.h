@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/move_clock.h"
+#include "game/core/move_clock.h"
 #include "input/fake_platform.h"
-#include "input/flow.h"
 #include "input/move_entry.h"
 
 namespace darv::testing {
@@ -26,15 +25,25 @@ public:
     const FunctionKeyTable& FunctionKeys(InputMode mode) override {
         return mode == InputMode::EditSquare ? editorTable : normalTable;
     }
-    void EditSquare(int file, int row) override { editedSquares.push_back({file, row}); }
+    void PlaceEditedPiece(int file, int row, std::optional<EditedPiece> piece) override {
+        edits.push_back({{file, row}, piece});
+    }
     bool MayMoveFrom(PieceCode code) const override { return IsHumanPiece(code); }
     void MoveBegun() override { ++movesBegun; }
-    void EscapePressed() override { ++escapes; }
+    bool TakeBackOnEscape() override {
+        ++escapes;
+        return takeBackOnEscape;
+    }
 
     MoveClock clock;
     FunctionKeyTable normalTable{};
     FunctionKeyTable editorTable{};
-    std::vector<Point> editedSquares;  // x file, y row
+    struct Edit {
+        Point square;  // x file, y row
+        std::optional<EditedPiece> piece;
+    };
+    std::vector<Edit> edits;
+    bool takeBackOnEscape = false;
     int clockStarts = 0;
     int movesBegun = 0;
     int escapes = 0;
@@ -53,22 +62,20 @@ inline Board EntryBoard() {
     return board;
 }
 
-// How one call of EnterMove ended.
-enum class Ending { Returned, WaitingForKey, WentTo };
+// How one call of EnterMove ended: with an outcome, or waiting for a key the
+// test did not type.
+enum class Ending { Returned, WaitingForKey };
 
 class EntryTest : public ::testing::Test {
 protected:
     EntryTest() { p.clock.ticks = 1000; }
 
-    // Runs one EnterMove until it returns, leaves by GoTo, or waits for a key
-    // the test did not type.
+    // Runs one EnterMove until it returns its outcome or waits for a key the
+    // test did not type.
     Ending Run() {
         try {
-            step = entry.EnterMove();
+            outcome = entry.EnterMove(host);
             return Ending::Returned;
-        } catch (const GoTo& go) {
-            wentTo = go.state;
-            return Ending::WentTo;
         } catch (const OutOfKeys&) {
             return Ending::WaitingForKey;
         }
@@ -88,9 +95,8 @@ protected:
     GameState state;
     RecordingHost host{p};
     KeyReader keys{p.keyboard};
-    MoveEntry entry{p.platform, p.screen, keys, board, state, host};
-    int step = -1;
-    Flow wentTo = Flow::StartUp;
+    MoveEntry entry{p.platform, p.screen, keys, board, state};
+    std::optional<EntryOutcome> outcome;
 };
 
 }  // namespace darv::testing

@@ -9,7 +9,7 @@ namespace {
 
 class JoystickEntryTest : public EntryTest {
 protected:
-    JoystickEntryTest() { entry.joystickInput = 1; }
+    JoystickEntryTest() { entry.SetJoystickInput(true); }
 
     // Presses the button at the given idle calls (counted from 1) and stops
     // the program at the first idle after the last press.
@@ -44,9 +44,9 @@ TEST_F(JoystickEntryTest, CursorFollowsTheFormulaWithinItsLimits) {
         SCOPED_TRACE(c.horizontal);
         Aim(c.horizontal, c.vertical);
         PressAt({1});
-        ASSERT_EQ(Run(), Ending::WaitingForKey);
-        EXPECT_EQ(entry.cursorX, c.x);
-        EXPECT_EQ(entry.cursorY, c.y);
+        Run();  // the square pressed may be refused: the cursor is what counts here
+        EXPECT_EQ(entry.Cursor().x, c.x);
+        EXPECT_EQ(entry.Cursor().y, c.y);
     }
 }
 
@@ -56,7 +56,7 @@ TEST_F(JoystickEntryTest, ExtremeCursorPicksH1) {
     ASSERT_EQ(Run(), Ending::WaitingForKey);
     EXPECT_EQ(entry.Entered().originFile, 8);
     EXPECT_EQ(entry.Entered().originRow, 1);
-    EXPECT_EQ(entry.inputMode, InputMode::PickTo);
+    EXPECT_EQ(entry.Mode(), InputMode::PickTo);
     EXPECT_EQ(Panel(10), " `TO'    ");
 }
 
@@ -86,17 +86,16 @@ TEST_F(JoystickEntryTest, SixPixelMarkOfTheTwoPlayerProgram) {
                         keys,
                         board,
                         state,
-                        host,
                         CursorProfile{.maxX = 240, .markHasSixPixels = true}};
-    twoPlayer.joystickInput = 1;
+    twoPlayer.SetJoystickInput(true);
     Aim(200, 0);
     int marked = 0;
     p.clock.onSleep = [&](double) {
         if (p.display.PixelAt(243, 8) == 3) ++marked;
     };
     p.keyboard.onIdle = [count = 0]() mutable { return ++count == 1; };
-    EXPECT_THROW(twoPlayer.EnterMove(), OutOfKeys);
-    EXPECT_EQ(twoPlayer.cursorX, 240);
+    EXPECT_THROW(twoPlayer.EnterMove(host), OutOfKeys);
+    EXPECT_EQ(twoPlayer.Cursor().x, 240);
     EXPECT_EQ(marked, 1) << "(x+3, y+1) is marked in colour 3";
 }
 
@@ -113,9 +112,9 @@ TEST_F(JoystickEntryTest, MoveFromE2ToE4) {
         return count <= 2;
     };
     ASSERT_EQ(Run(), Ending::Returned);
-    EXPECT_EQ(step, 0);
+    EXPECT_EQ(outcome, EntryOutcome::MoveEntered);
     EXPECT_EQ(entry.Entered(), (EnteredSquares{5, 2, 5, 4}));
-    EXPECT_EQ(entry.inputMode, InputMode::PickFrom);
+    EXPECT_EQ(entry.Mode(), InputMode::PickFrom);
     EXPECT_EQ(host.movesBegun, 1);
 }
 
@@ -128,20 +127,19 @@ TEST_F(JoystickEntryTest, PressDuringThePauseAfterTheFromSquareIsDropped) {
         if (seconds > 0.3) p.joystick.Press();
     };
     ASSERT_EQ(Run(), Ending::WaitingForKey);
-    EXPECT_EQ(entry.inputMode, InputMode::PickTo);
+    EXPECT_EQ(entry.Mode(), InputMode::PickTo);
     EXPECT_EQ(std::count(p.clock.sleeps.begin(), p.clock.sleeps.end(), 15000 / 40000.0), 1);
 }
 
 TEST_F(JoystickEntryTest, EmptyFromSquareIsRefused) {
     Aim(3 + 40, 3 + 50);  // x 102, y 110: D4
-    state.moveFound = 1;
     p.keyboard.onIdle = [this, count = 0]() mutable {
         if (++count == 1) p.joystick.Press();
         return count == 1;
     };
-    ASSERT_EQ(Run(), Ending::WaitingForKey);
-    EXPECT_EQ(Panel(8), "ILLEGAL  ");
-    EXPECT_EQ(state.moveFound, 0);
+    ASSERT_EQ(Run(), Ending::Returned);
+    EXPECT_EQ(outcome, EntryOutcome::FromSquareRefused);
+    EXPECT_EQ(host.movesBegun, 1);
 }
 
 TEST_F(JoystickEntryTest, EscapeStartsAgainFromTheFromSquare) {
@@ -154,23 +152,23 @@ TEST_F(JoystickEntryTest, EscapeStartsAgainFromTheFromSquare) {
     };
     ASSERT_EQ(Run(), Ending::WaitingForKey);
     EXPECT_EQ(host.escapes, 1);
-    EXPECT_EQ(entry.inputMode, InputMode::PickFrom);
+    EXPECT_EQ(entry.Mode(), InputMode::PickFrom);
     EXPECT_EQ(Panel(10), "`FROM'   ");
 }
 
 // A command that ends joystick entry leaves the button latched; a press made
 // while the computer moves must not choose the next from-square at once.
 TEST_F(JoystickEntryTest, PressBeforeTheEntryStartsIsNotTaken) {
-    host.normalTable[5] = [] { throw EndMoveEntry{1}; };
+    host.normalTable[5] = [] { return CommandResult::EndEntry(EntryOutcome::OtherSideMoves); };
     p.keyboard.queued.push_back(keys::Extended(keys::kScanF1 + 5));
     ASSERT_EQ(Run(), Ending::Returned);
-    ASSERT_EQ(step, 1);
+    ASSERT_EQ(outcome, EntryOutcome::OtherSideMoves);
 
     Aim(3 + 53, 3 + 70);  // E2, the person's pawn
     p.joystick.Press();
     p.keyboard.onIdle = [] { return false; };
     ASSERT_EQ(Run(), Ending::WaitingForKey);
-    EXPECT_EQ(entry.inputMode, InputMode::PickFrom);
+    EXPECT_EQ(entry.Mode(), InputMode::PickFrom);
     EXPECT_EQ(Panel(10), "`FROM'   ");
     EXPECT_EQ(host.movesBegun, 0);
 }
@@ -180,13 +178,13 @@ TEST_F(JoystickEntryTest, PressBeforeTheEntryStartsIsNotTaken) {
 TEST_F(JoystickEntryTest, ControlKeysLeaveAndOtherKeysAreIgnored) {
     const struct {
         char key;
-        Flow state;
-    } cases[] = {{keys::kCtrlR, Flow::StartUp}, {keys::kCtrlE, Flow::EndProgram}};
+        EntryOutcome outcome;
+    } cases[] = {{keys::kCtrlR, EntryOutcome::Restart}, {keys::kCtrlE, EntryOutcome::End}};
     for (const auto& c : cases) {
         p.keyboard.Type("E2");
         p.keyboard.queued.emplace_back(1, c.key);
-        ASSERT_EQ(Run(), Ending::WentTo);
-        EXPECT_EQ(wentTo, c.state);
+        ASSERT_EQ(Run(), Ending::Returned);
+        EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(Panel(12), "SQUARE   ");
         EXPECT_EQ(host.movesBegun, 0);
     }
@@ -199,19 +197,19 @@ TEST_F(JoystickEntryTest, OtherStickButtonCountsOnlyWhenTheHostSaysSo) {
         return count == 1;
     };
     ASSERT_EQ(Run(), Ending::WaitingForKey);
-    EXPECT_EQ(entry.inputMode, InputMode::PickFrom);
+    EXPECT_EQ(entry.Mode(), InputMode::PickFrom);
     EXPECT_FALSE(p.joystick.latched[1]) << "the other button is asked and dropped";
 }
 
 TEST_F(JoystickEntryTest, FunctionKeyIsDispatchedWithTheNormalTable) {
     host.normalTable[9] = [&] {
-        entry.joystickInput = 0;
-        throw EndMoveEntry{2};
+        entry.SetJoystickInput(false);
+        return CommandResult::EndEntry(EntryOutcome::EnterAgain);
     };
     p.keyboard.queued.push_back(keys::Extended(keys::kScanF10));
     ASSERT_EQ(Run(), Ending::Returned);
-    EXPECT_EQ(step, 2);
-    EXPECT_EQ(entry.joystickInput, 0);
+    EXPECT_EQ(outcome, EntryOutcome::EnterAgain);
+    EXPECT_FALSE(entry.JoystickInput());
 }
 
 }  // namespace

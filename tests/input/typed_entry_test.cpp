@@ -93,42 +93,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EntryTest, CompletedEntryHandsBackTheSquares) {
     p.keyboard.Type("e2e4");
     ASSERT_EQ(Run(), Ending::Returned);
-    EXPECT_EQ(step, 0);
+    EXPECT_EQ(outcome, EntryOutcome::MoveEntered);
     EXPECT_EQ(entry.Entered(), (EnteredSquares{5, 2, 5, 4}));
     EXPECT_EQ(p.TextAt(19, 32, 9), "INP->KBD ") << "KBD covers the blank after INP->";
 }
 
 // A from-square without one of the person's pieces is refused before any
-// to-square key is read; the key after the message restarts the turn.
+// to-square key is read.
 TEST_F(EntryTest, FromSquareWithoutOwnPieceIsRefusedAtOnce) {
     for (const char* from : {"D4", "E7", "e7"}) {
         SCOPED_TRACE(from);
-        state.moveFound = 1;
         p.keyboard.Type(std::string(from) + "E5");
-        ASSERT_EQ(Run(), Ending::WentTo);
-        EXPECT_EQ(wentTo, Flow::HumanTurn);
-        EXPECT_EQ(state.moveFound, 0);
-        EXPECT_EQ(p.keyboard.queued.size(), 1u) << "only the key after the message is read";
-        EXPECT_EQ(Panel(8), kBlanks) << "the message is cleared after the key";
+        ASSERT_EQ(Run(), Ending::Returned);
+        EXPECT_EQ(outcome, EntryOutcome::FromSquareRefused);
+        EXPECT_EQ(p.keyboard.queued.size(), 2u) << "no to-square key is read";
         p.keyboard.queued.clear();
     }
 }
 
-TEST_F(EntryTest, IllegalMoveMessageWaitsForAKey) {
-    p.keyboard.Type("D4");
-    ASSERT_EQ(Run(), Ending::WaitingForKey);
-    EXPECT_EQ(Panel(8), "ILLEGAL  ");
-    EXPECT_EQ(p.TextAt(9, 34, 4), "MOVE");
-    EXPECT_EQ(Panel(11), "HIT ANY  ");
-    EXPECT_EQ(p.TextAt(12, 34, 3), "KEY");
-    EXPECT_EQ(Panel(14), kBlanks);
-    ASSERT_FALSE(p.speaker.tones.empty());
-    EXPECT_EQ(p.speaker.tones.back().frequencyHz, 37);
-    EXPECT_EQ(p.speaker.tones.back().durationTicks, 10);
-}
-
 TEST_F(EntryTest, InvalidKeyIsSilentWithSoundOff) {
-    p.screen.soundOn = -1;
+    p.screen.SetSoundOn(false);
     p.keyboard.Type("Z");
     ASSERT_EQ(Run(), Ending::WaitingForKey);
     EXPECT_EQ(Panel(8), kInvalid);
@@ -156,24 +140,33 @@ TEST_F(EntryTest, ClockRestartsOnlyForANewTurn) {
     EXPECT_EQ(p.TextAt(23, 34, 5), "00:00");
 }
 
-TEST_F(EntryTest, ControlKeysLeaveForStartUpAndEnd) {
+TEST_F(EntryTest, ControlKeysRestartOrEndTheProgram) {
     const struct {
         char key;
-        Flow state;
-    } cases[] = {{keys::kCtrlR, Flow::StartUp}, {keys::kCtrlE, Flow::EndProgram}};
+        EntryOutcome outcome;
+    } cases[] = {{keys::kCtrlR, EntryOutcome::Restart}, {keys::kCtrlE, EntryOutcome::End}};
     for (const auto& c : cases) {
         p.keyboard.Type("E2");
         p.keyboard.queued.emplace_back(1, c.key);
-        ASSERT_EQ(Run(), Ending::WentTo);
-        EXPECT_EQ(wentTo, c.state);
+        ASSERT_EQ(Run(), Ending::Returned);
+        EXPECT_EQ(outcome, c.outcome);
     }
+}
+
+TEST_F(EntryTest, EscapeThatTakesBackEndsTheEntry) {
+    host.takeBackOnEscape = true;
+    p.keyboard.Type("E2");
+    p.keyboard.queued.push_back(kEscape);
+    ASSERT_EQ(Run(), Ending::Returned);
+    EXPECT_EQ(outcome, EntryOutcome::TakenBack);
 }
 
 TEST_F(EntryTest, FunctionKeyLeavesTypedCharactersInPlace) {
     int commandRuns = 0;
     host.normalTable[1] = [&] {
         ++commandRuns;
-        p.screen.ShowLegendPage();
+        p.screen.ShowOtherLegendPage();
+        return CommandResult::Resume();
     };
     p.keyboard.Type("E2");
     p.keyboard.queued.push_back(keys::Extended(keys::kScanF1 + 1));
@@ -195,7 +188,12 @@ TEST_F(EntryTest, FunctionKeyLeavesTypedCharactersInPlace) {
 
 TEST_F(EntryTest, ExtendedKeysOutsideTheTableChangeNothing) {
     bool ran = false;
-    for (auto& command : host.normalTable) command = [&] { ran = true; };
+    for (auto& command : host.normalTable) {
+        command = [&] {
+            ran = true;
+            return CommandResult::Resume();
+        };
+    }
     p.keyboard.Type("E");
     for (int scan : {keys::kScanUp, keys::kScanLeft, 58, 69, 87, 133, 16}) {
         p.keyboard.queued.push_back(keys::Extended(scan));
@@ -206,98 +204,82 @@ TEST_F(EntryTest, ExtendedKeysOutsideTheTableChangeNothing) {
     EXPECT_EQ(entry.Entered(), (EnteredSquares{5, 2, 5, 4}));
 }
 
-TEST_F(EntryTest, CommandEndingEntrySetsNextStep) {
-    host.normalTable[5] = [] { throw EndMoveEntry{1}; };
+TEST_F(EntryTest, CommandEndingEntryGivesItsOutcome) {
+    host.normalTable[5] = [] { return CommandResult::EndEntry(EntryOutcome::OtherSideMoves); };
     p.keyboard.Type("E2");
     p.keyboard.queued.push_back(keys::Extended(keys::kScanF1 + 5));
     ASSERT_EQ(Run(), Ending::Returned);
-    EXPECT_EQ(step, 1);
-    EXPECT_EQ(entry.nextStep, 1);
+    EXPECT_EQ(outcome, EntryOutcome::OtherSideMoves);
 }
 
-// The board editor: squares go to the editor, its own table is in force,
-// and entering it from joystick entry switches to typed squares.
-TEST_F(EntryTest, EditorTakesSquaresWithItsTable) {
-    entry.joystickInput = 1;
+// The board editor: squares go to its piece entry, its own table is in
+// force, and entering it from joystick entry switches to typed squares.
+TEST_F(EntryTest, EditorTakesSquaresAndPiecesWithItsTable) {
+    entry.SetJoystickInput(true);
     host.normalTable[3] = [&] {
-        entry.inputMode = InputMode::EditSquare;
-        entry.entryPrompt = "CHANGE  ";
-        entry.ShowEntryPrompt();
-        throw RestartSquareEntry{};
+        entry.EnterBoardEditor();
+        return CommandResult::RestartSquareEntry();
     };
     bool normalF9 = false;
-    host.normalTable[8] = [&] { normalF9 = true; };
+    host.normalTable[8] = [&] {
+        normalF9 = true;
+        return CommandResult::Resume();
+    };
     host.editorTable[9] = [&] {
-        entry.inputMode = InputMode::PickFrom;
-        throw EndMoveEntry{2};
+        entry.LeaveBoardEditor();
+        return CommandResult::EndEntry(EntryOutcome::EnterAgain);
     };
     p.keyboard.queued.push_back(keys::Extended(keys::kScanF1 + 3));
-    p.keyboard.Type("D4a8");
+    // D4: black bishop ("B" first is the colour); A8: X refused, then empty;
+    // H1: a white king after a refused piece letter.
+    p.keyboard.Type("D4bba8xeh1wzk");
     p.keyboard.queued.push_back(keys::Extended(keys::kScanF1 + 8));
     p.keyboard.Type("h");
     p.keyboard.queued.push_back(keys::Extended(keys::kScanF10));
     ASSERT_EQ(Run(), Ending::Returned);
-    EXPECT_EQ(step, 2);
-    ASSERT_EQ(host.editedSquares.size(), 2u);
-    EXPECT_EQ(host.editedSquares[0], (Point{4, 4}));
-    EXPECT_EQ(host.editedSquares[1], (Point{1, 8}));
+    EXPECT_EQ(outcome, EntryOutcome::EnterAgain);
+    ASSERT_EQ(host.edits.size(), 3u);
+    EXPECT_EQ(host.edits[0].square, (Point{4, 4}));
+    ASSERT_TRUE(host.edits[0].piece);
+    EXPECT_EQ(host.edits[0].piece->colour, EditorColour::Black);
+    EXPECT_EQ(host.edits[0].piece->magnitude, piece::kBishop);
+    EXPECT_EQ(host.edits[1].square, (Point{1, 8}));
+    EXPECT_FALSE(host.edits[1].piece);
+    EXPECT_EQ(host.edits[2].square, (Point{8, 1}));
+    ASSERT_TRUE(host.edits[2].piece);
+    EXPECT_EQ(host.edits[2].piece->colour, EditorColour::White);
+    EXPECT_EQ(host.edits[2].piece->magnitude, piece::kKing);
     EXPECT_FALSE(normalF9);
     EXPECT_EQ(Panel(10), "CHANGE   ");
     EXPECT_EQ(Panel(12), "H        ");
     EXPECT_EQ(host.movesBegun, 0) << "editor squares begin no move";
 }
 
-TEST_F(EntryTest, KingInCheckHintIsShownOnceAndCleared) {
-    entry.kingInCheckHint = 1;
-    p.keyboard.Type("x");
-    EXPECT_THROW(entry.AnnounceIllegalMove(), GoTo);
-    EXPECT_EQ(entry.kingInCheckHint, 0);
-
-    entry.kingInCheckHint = 1;
-    EXPECT_THROW(entry.AnnounceIllegalMove(), OutOfKeys);
-    EXPECT_EQ(p.TextAt(14, 32, 6), "K -> C");
-}
-
-TEST_F(EntryTest, ShortFormReturnsAfterTheTone) {
-    entry.illegalMessageOnly = 1;
-    entry.AnnounceIllegalMove();
-    EXPECT_EQ(entry.illegalMessageOnly, 0);
-    EXPECT_EQ(Panel(8), "ILLEGAL  ");
-    EXPECT_EQ(p.speaker.tones.size(), 1u);
-}
-
-TEST_F(EntryTest, CastlingRefusalsShowTheirReason) {
+TEST_F(EntryTest, EditorPieceEntryShowsItsLettersAndMarkers) {
+    entry.EnterBoardEditor();
+    p.keyboard.Type("C3");
+    // What the panel shows at each wait, and the key typed then.
     const struct {
-        RefusalReason reason;
-        std::string rows[4];
-    } cases[] = {
-        {RefusalReason::CastlingPieceMoved, {" KING/   ", " ROOK    ", "  WAS    ", " MOVED   "}},
-        {RefusalReason::CastlingThroughCheck, {"KING IN/ ", " MOVING  ", "  THRU   ", "  CHECK  "}},
+        std::string row12;
+        int marker;
+        std::string next;
+    } waits[] = {
+        {"C 3= " + std::string(4, ' '), 36, "W"},
+        {"C 3=W    ", 38, kEscape},  // Escape goes back to the square
+        {kBlanks, 32, ""},
     };
-    for (const auto& c : cases) {
-        state.moveFound = 1;
-        EXPECT_THROW(entry.AnnounceRefusal(c.reason), OutOfKeys);
-        EXPECT_EQ(Panel(8), "ILLEGAL  ");
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(Panel(14 + i), c.rows[i]);
-        EXPECT_EQ(state.moveFound, 0);
-        EXPECT_EQ(p.speaker.tones.size(), 1u) << "one tone only";
-        p.speaker.tones.clear();
-
-        p.keyboard.Type(" ");
-        try {
-            entry.AnnounceRefusal(c.reason);
-            ADD_FAILURE() << "returned";
-        } catch (const GoTo& go) {
-            EXPECT_EQ(go.state, Flow::HumanTurn);
-        }
-        EXPECT_EQ(Panel(14), kBlanks);
-        p.speaker.tones.clear();
-    }
-}
-
-TEST_F(EntryTest, KingLeftAttackedShowsTheHint) {
-    EXPECT_THROW(entry.AnnounceRefusal(RefusalReason::KingLeftInCheck), OutOfKeys);
-    EXPECT_EQ(p.TextAt(14, 32, 6), "K -> C");
+    std::size_t wait = 0;
+    p.keyboard.onIdle = [&] {
+        if (wait == std::size(waits)) return false;
+        EXPECT_EQ(Panel(12), waits[wait].row12) << wait;
+        EXPECT_EQ(MarkerColumn(), waits[wait].marker) << wait;
+        p.keyboard.queued.push_back(waits[wait].next);
+        return !waits[wait++].next.empty();
+    };
+    ASSERT_EQ(Run(), Ending::WaitingForKey);
+    EXPECT_EQ(wait, std::size(waits));
+    EXPECT_EQ(Panel(10), "CHANGE   ");
+    EXPECT_TRUE(host.edits.empty()) << "the square is left as it was";
 }
 
 }  // namespace

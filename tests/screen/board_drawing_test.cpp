@@ -305,8 +305,7 @@ TEST_F(BoardDrawingTest, ThinkingFigureIsErasedWithoutATrace) {
 TEST_F(BoardDrawingTest, LabelCornersAreRestoredExactly) {
     Board board = StartingBoard(+1);
     BuildBoardScreen(board, +1);
-    screen.legendPage = -screen.legendPage;
-    screen.ShowLegendPage();
+    screen.ShowCurrentLegendPage();
     const Frame before = display.Render();
 
     screen.ToggleCoordinates();

@@ -29,8 +29,7 @@ TEST_P(GoldenScreenTest, StartingScreenMatchesThePicture) {
     GameScreen screen(display, clock, speaker, memory, profiles::kOnePlayer, c.colourDisplay, 45);
     ShownBoard shown;
     screen.DrawBoardScreen(testing::StartingBoard(c.humanColour), shown, c.humanColour);
-    screen.legendPage = -screen.legendPage;
-    screen.ShowLegendPage();
+    screen.ShowCurrentLegendPage();
     if (c.thinkingWithLabels) {
         screen.ToggleCoordinates();
         screen.ShowCheckWord();

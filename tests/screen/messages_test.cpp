@@ -30,8 +30,7 @@ protected:
 
     // As move entry shows the page last chosen.
     void ShowCurrentPage() {
-        screen.legendPage = -screen.legendPage;
-        screen.ShowLegendPage();
+        screen.ShowCurrentLegendPage();
     }
 };
 
@@ -40,15 +39,15 @@ TEST_F(MessagesTest, FirstMoveEntryShowsTheFirstPageAndKeyTwiceReturnsToIt) {
     const std::string second = "6-XCH 7-LVL 8-NUM 9-SAV 10-INP";
     ShowCurrentPage();
     EXPECT_EQ(TextAt(display, 25, 1, 30), first);
-    EXPECT_EQ(screen.legendPage, 1);
+    EXPECT_EQ(screen.CurrentLegendPage(), LegendPage::First);
 
-    screen.ShowLegendPage();  // KEY
+    screen.ShowOtherLegendPage();  // KEY
     EXPECT_EQ(TextAt(display, 25, 1, 30), second);
-    EXPECT_EQ(screen.legendPage, -1);
+    EXPECT_EQ(screen.CurrentLegendPage(), LegendPage::Second);
     ShowCurrentPage();  // the next move entry keeps the page chosen
     EXPECT_EQ(TextAt(display, 25, 1, 30), second);
 
-    screen.ShowLegendPage();  // KEY again
+    screen.ShowOtherLegendPage();  // KEY again
     EXPECT_EQ(TextAt(display, 25, 1, 30), first);
 }
 
@@ -59,25 +58,25 @@ TEST_F(MessagesTest, NothingTouchesRowTwentyFiveWhileTheCoordinatesAreShown) {
     EXPECT_EQ(labels.substr(0, 30), std::string(texts::kFileLabels));
     const Frame withLabels = display.Render();
 
-    screen.ShowLegendPage();
+    screen.ShowOtherLegendPage();
     screen.ClearLegendLine();
     EXPECT_EQ(display.Render().rgb, withLabels.rgb);
-    EXPECT_EQ(screen.legendPage, 1);
+    EXPECT_EQ(screen.CurrentLegendPage(), LegendPage::First);
 }
 
 TEST_F(MessagesTest, CoordinatesTwiceBringBackThePageShownBefore) {
     ShowCurrentPage();
-    screen.ShowLegendPage();  // second page
+    screen.ShowOtherLegendPage();  // second page
     screen.ToggleCoordinates();
     for (int i = 1; i <= 8; ++i) {
         EXPECT_EQ(display.CharacterAt(3 * i - 2, 30), '0' + 9 - i);
     }
-    EXPECT_EQ(screen.coordinatesShown, 1);
+    EXPECT_TRUE(screen.CoordinatesShown());
 
     screen.ToggleCoordinates();
-    EXPECT_EQ(screen.coordinatesShown, 0);
+    EXPECT_FALSE(screen.CoordinatesShown());
     EXPECT_EQ(TextAt(display, 25, 1, 30), "6-XCH 7-LVL 8-NUM 9-SAV 10-INP");
-    EXPECT_EQ(screen.legendPage, -1);
+    EXPECT_EQ(screen.CurrentLegendPage(), LegendPage::Second);
     for (int i = 1; i <= 8; ++i) EXPECT_EQ(display.CharacterAt(3 * i - 2, 30), ' ');
 }
 
@@ -141,7 +140,7 @@ TEST_F(MessagesTest, CheckFlashesFiveTimesAndStays) {
 }
 
 TEST_F(MessagesTest, CheckFlashesSilentlyWithSoundOff) {
-    screen.soundOn = -1;
+    screen.SetSoundOn(false);
     screen.AnnounceCheck();
     EXPECT_TRUE(speaker.sounds.empty());
     EXPECT_EQ(clock.sleeps, 10);
@@ -166,11 +165,11 @@ class ToneTest : public testing::ScreenTest, public ::testing::WithParamInterfac
 
 TEST_P(ToneTest, PlaysItsToneOnlyWhileSoundIsOn) {
     const ToneCase& c = GetParam();
-    for (int soundOn : {+1, -1}) {
+    for (bool soundOn : {true, false}) {
         speaker.sounds.clear();
-        screen.soundOn = soundOn;
+        screen.SetSoundOn(soundOn);
         (screen.*c.play)();
-        if (soundOn == 1 || c.heardWithSoundOff) {
+        if (soundOn || c.heardWithSoundOff) {
             ASSERT_EQ(speaker.sounds.size(), 1u);
             EXPECT_TRUE(speaker.sounds[0].isTone);
             EXPECT_EQ(speaker.sounds[0].frequencyHz, c.frequencyHz);
@@ -198,7 +197,7 @@ TEST_F(MessagesTest, EndSweepsRiseFourTimesFromOneHundredToThreeThousandHertz) {
     }
 
     speaker.sounds.clear();
-    screen.soundOn = -1;
+    screen.SetSoundOn(false);
     screen.PlayEndSweeps();
     screen.PlayMateTune();
     EXPECT_TRUE(speaker.sounds.empty());
@@ -221,10 +220,9 @@ protected:
 
 TEST_F(TwoPlayerScreenTest, HasItsOwnLegendsAndTheSameMateTune) {
     BuildBoardScreen(StartingBoard(+1), +1);
-    screen.legendPage = -screen.legendPage;
-    screen.ShowLegendPage();
+    screen.ShowCurrentLegendPage();
     EXPECT_EQ(TextAt(display, 25, 1, 30), "1-SND 2-KEY 4-MOD 5-PRT 8-NUM ");
-    screen.ShowLegendPage();
+    screen.ShowOtherLegendPage();
     EXPECT_EQ(TextAt(display, 25, 1, 30), "9-SAV 10-INP                  ");
     screen.ShowEditorLegend();
     EXPECT_EQ(TextAt(display, 25, 1, 31), "3-CLR 4-R>B 8-KEYS/GRID 10-R>W ");

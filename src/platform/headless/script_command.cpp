@@ -189,6 +189,11 @@ Parsed ParseDisk(std::string_view rest) {
     return Error("disk: expected ok, protected, notready, media or full");
 }
 
+Parsed ParseClose(std::string_view rest) {
+    if (!Words(rest).empty()) return Error("close: takes no arguments");
+    return script::Close{};
+}
+
 Parsed ParseQuit(std::string_view rest) {
     if (!Words(rest).empty()) return Error("quit: takes no arguments");
     return script::Quit{};
@@ -212,7 +217,7 @@ std::variant<ScriptCommand, ScriptError> ParseScriptLine(std::string_view line) 
         {"RUN", ParseRun},       {"SCREEN", ParseScreen}, {"TEXT", ParseText},
         {"EXPECT", ParseExpect}, {"PNG", ParsePng},       {"STICK", ParseStick},
         {"PRESS", ParsePress},   {"SOUNDS", ParseSounds}, {"PRINTER", ParsePrinter},
-        {"DISK", ParseDisk},     {"QUIT", ParseQuit},
+        {"DISK", ParseDisk},     {"CLOSE", ParseClose}, {"QUIT", ParseQuit},
     };
     const auto parser = kParsers.find(word);
     if (parser == kParsers.end()) {

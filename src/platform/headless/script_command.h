@@ -58,6 +58,8 @@ struct SetPrinter {
 struct SetDisk {
     DiskError failure = DiskError::None;
 };
+// The user closes the program's window.
+struct Close {};
 struct Quit {};
 
 }  // namespace script
@@ -65,7 +67,7 @@ struct Quit {};
 using ScriptCommand =
     std::variant<script::Blank, script::Type, script::Key, script::Wait, script::Run,
                  script::Screen, script::Text, script::Expect, script::Png, script::SetStick,
-                 script::Press, script::Sounds, script::SetPrinter, script::SetDisk, script::Quit>;
+                 script::Press, script::Sounds, script::SetPrinter, script::SetDisk, script::Close, script::Quit>;
 
 struct ScriptError {
     std::string message;

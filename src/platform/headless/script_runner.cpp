@@ -100,6 +100,10 @@ public:
         session_.SetDiskError(c.failure);
         return {};
     }
+    std::string operator()(const script::Close&) {
+        session_.CloseWindow();
+        return {};
+    }
     std::string operator()(const script::Quit&) {
         quit = true;
         return {};

@@ -158,6 +158,10 @@ bool HeadlessSession::Key(std::string_view name) {
     return true;
 }
 
+void HeadlessSession::CloseWindow() {
+    machine_->keyboard.Close();
+}
+
 void HeadlessSession::PushKey(std::string key) {
     machine_->keyboard.Push(std::move(key));
 }

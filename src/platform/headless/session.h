@@ -66,6 +66,7 @@ public:
     void PushKey(std::string key);     // one key in the keyboard's form
     void SetStick(Stick stick, int horizontal, int vertical);
     void PressButton(Stick stick);  // press and release
+    void CloseWindow();             // as the user closes a program's window
 
     // Running. A failure that escapes the program is rethrown here.
     WaitResult Wait(double limitSeconds = kDefaultWaitLimitSeconds);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 
 namespace darv {
 namespace {
@@ -88,12 +87,11 @@ void EventPump::AfterEvents() {
 void EventPump::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            // Closing the window ends the program, as switching the machine off did.
-            window_.Close();
-            audio_.Close();
-            joystick_.Close();
-            SDL_Quit();
-            std::exit(0);
+            // Closing the window ends the program as Ctrl+E does: the next key
+            // poll unwinds the program to its end, and the backend closes the
+            // window and the audio as after any end.
+            keys_.Close();
+            break;
         case SDL_KEYDOWN:
             HandleKeyDown(event.key);
             break;

@@ -23,8 +23,13 @@ public:
     }
     bool Empty() const { return keys_.empty(); }
 
+    // The window has been closed: the program is to end.
+    void Close() { closed_ = true; }
+    bool Closed() const { return closed_; }
+
 private:
     std::deque<std::string> keys_;
+    bool closed_ = false;
 };
 
 }  // namespace darv

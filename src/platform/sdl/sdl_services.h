@@ -19,6 +19,7 @@ public:
     std::string Poll() override;
     // Blocks for a few milliseconds, or until the user does something.
     void Idle() override;
+    bool Closed() const override { return keys_.Closed(); }
 
 private:
     EventPump& pump_;

@@ -298,6 +298,42 @@ TEST_F(Darv1CommandsTest, SearchBegunInSelfPlayMakesItsMoveWhenEscapeFollowsF3) 
     EXPECT_EQ(diagram[0][4], 'K');
 }
 
+// Closing the window ends the program wherever it waits, as Ctrl+E does:
+// at the title, in a question, in move entry, in a command's dialogue, in a
+// refusal and at the end of a game.
+struct CloseCase {
+    const char* name;
+    std::vector<std::string> keys;  // one character each, or a key name
+};
+
+class Darv1CloseTest : public Darv1Test, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(Darv1CloseTest, EndsTheProgramWithTheScreenCleared) {
+    for (const std::string& key : GetParam().keys) {
+        if (key.size() == 1) {
+            session_.Type(key);
+        } else {
+            session_.Key(key);
+        }
+        ASSERT_EQ(session_.Wait(), WaitResult::Waiting) << key;
+    }
+    session_.CloseWindow();
+    ASSERT_EQ(session_.Wait(), WaitResult::Ended);
+    EXPECT_EQ(session_.ExitStatus(), 0);
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(Row(row), std::string(40, ' ')) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, Darv1CloseTest,
+    ::testing::Values(
+        CloseCase{"Title", {}}, CloseCase{"LevelQuestion", {" "}},
+        CloseCase{"MoveEntry", {" ", "1", "y", "e", "2"}},
+        CloseCase{"LevelDialogue", {" ", "1", "y", "F7"}},
+        CloseCase{"Refusal", {" ", "1", "y", "e", "2", "e", "5"}},
+        CloseCase{"EndOfGame", {" ", "1", "y", "e", "2", "e", "4", "d", "1", "h", "5", "f", "1",
+                                "c", "4", "h", "5", "f", "7"}}),
+    [](const ::testing::TestParamInfo<CloseCase>& param) { return param.param.name; });
+
 TEST_F(Darv1CommandsTest, RestartKeepsNothingOfThePreviousGame) {
     StartGame('2', 'y');
     ASSERT_EQ(Press("F1"), WaitResult::Waiting);

@@ -27,7 +27,7 @@ constexpr BoardPicture kTwoSquareStepForced = {
 using EnPassantTest = Darv1PositionTest;
 
 TEST_F(EnPassantTest, CaptureRightAfterTheTwoSquareStepTakesThePawnOffBoardAndScreen) {
-    ASSERT_EQ(StartAt({.picture = kTwoSquareStepForced, .first = Flow::ComputerTurn}),
+    ASSERT_EQ(StartAt({.picture = kTwoSquareStepForced, .first = Darv1State::ComputerTurn}),
               WaitResult::Waiting);
     ASSERT_TRUE(Shows(5, 6, 'p')) << "the computer has stepped F7-F5";
     ASSERT_EQ(Press("F5"), WaitResult::Waiting);
@@ -45,7 +45,7 @@ TEST_F(EnPassantTest, CaptureRightAfterTheTwoSquareStepTakesThePawnOffBoardAndSc
 }
 
 TEST_F(EnPassantTest, CaptureOneMoveLaterIsRefused) {
-    ASSERT_EQ(StartAt({.picture = kTwoSquareStepForced, .first = Flow::ComputerTurn}),
+    ASSERT_EQ(StartAt({.picture = kTwoSquareStepForced, .first = Darv1State::ComputerTurn}),
               WaitResult::Waiting);
     ASSERT_TRUE(Shows(5, 6, 'p'));
     // The king steps aside; the computer's one reply is its king to G6.
@@ -161,7 +161,7 @@ TEST_F(ComputerPromotionTest, PawnIsShownAndRecordedThenBecomesAQueenThatGivesCh
 TEST_F(ComputerPromotionTest, InSelfPlayTheComputersPawnIsQueenedTheSameWay) {
     // The printer is switched on and self-play off during the search, so
     // that the person gets the move after it.
-    ASSERT_EQ(StartAt({.picture = kComputerPromotes, .selfPlay = true, .first = Flow::ComputerTurn},
+    ASSERT_EQ(StartAt({.picture = kComputerPromotes, .selfPlay = true, .first = Darv1State::ComputerTurn},
                       "F5 F3"),
               WaitResult::Waiting);
     EXPECT_EQ(LoggedMoves().size(), 1u);
@@ -188,7 +188,7 @@ TEST_F(SelfPlayPromotionTest, PersonsPawnBecomesAQueenOfThePersonsSide) {
     // As above, with the engine moving the person's side first.
     ASSERT_EQ(
         StartAt(
-            {.picture = kPersonsSidePromotes, .selfPlay = true, .first = Flow::AfterComputerMove},
+            {.picture = kPersonsSidePromotes, .selfPlay = true, .first = Darv1State::AfterComputerMove},
             "F5 F3"),
         WaitResult::Waiting);
     EXPECT_EQ(LoggedMoves(), std::vector<std::string>{"p G7-G8"});

@@ -57,13 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
     Darv1Positions, StalemateTest,
     ::testing::Values(
         StalemateCase{"PersonAtTheStartOfHisTurn", {.picture = kPersonStalemated}},
-        StalemateCase{"Computer", {.picture = kComputerStalemated, .first = Flow::ComputerTurn}},
+        StalemateCase{"Computer", {.picture = kComputerStalemated, .first = Darv1State::ComputerTurn}},
         StalemateCase{
             "ComputersSideInSelfPlay",
-            {.picture = kComputerStalemated, .selfPlay = true, .first = Flow::ComputerTurn}},
+            {.picture = kComputerStalemated, .selfPlay = true, .first = Darv1State::ComputerTurn}},
         StalemateCase{
             "PersonsSideInSelfPlay",
-            {.picture = kPersonStalemated, .selfPlay = true, .first = Flow::AfterComputerMove}}),
+            {.picture = kPersonStalemated, .selfPlay = true, .first = Darv1State::AfterComputerMove}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Whoever moves first takes the other's rook with mate on the back row.
@@ -82,7 +82,7 @@ using SelfPlayMateTest = Darv1PositionTest;
 
 TEST_F(SelfPlayMateTest, MateByThePersonsSideEndsTheGame) {
     ASSERT_EQ(
-        StartAt({.picture = kBackRowMates, .selfPlay = true, .first = Flow::AfterComputerMove}),
+        StartAt({.picture = kBackRowMates, .selfPlay = true, .first = Darv1State::AfterComputerMove}),
         WaitResult::Waiting);
     EXPECT_TRUE(Shows(8, 1, 'R'));
     EXPECT_TRUE(Shows(1, 1, '.'));
@@ -92,7 +92,7 @@ TEST_F(SelfPlayMateTest, MateByThePersonsSideEndsTheGame) {
 }
 
 TEST_F(SelfPlayMateTest, MateByTheComputersSideEndsTheGame) {
-    ASSERT_EQ(StartAt({.picture = kBackRowMates, .selfPlay = true, .first = Flow::ComputerTurn}),
+    ASSERT_EQ(StartAt({.picture = kBackRowMates, .selfPlay = true, .first = Darv1State::ComputerTurn}),
               WaitResult::Waiting);
     EXPECT_TRUE(Shows(1, 1, 'r'));
     EXPECT_TRUE(Shows(8, 1, '.'));
@@ -115,10 +115,10 @@ TEST_F(SilentEndTest, WithSoundOffStalemateAndMateEndSilently) {
     };
     const Case cases[] = {
         {"Stalemate",
-         {.picture = kComputerStalemated, .selfPlay = true, .first = Flow::ComputerTurn},
+         {.picture = kComputerStalemated, .selfPlay = true, .first = Darv1State::ComputerTurn},
          "STALEMATE"},
         {"Mate",
-         {.picture = kBackRowMates, .selfPlay = true, .first = Flow::ComputerTurn},
+         {.picture = kBackRowMates, .selfPlay = true, .first = Darv1State::ComputerTurn},
          "   MATE  "},
     };
     for (const Case& test : cases) {

@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "game/darv1.h"
-#include "game/darv1_game.h"
-#include "game/main_loop.h"
+#include "game/oneplayer/darv1.h"
+#include "game/oneplayer/darv1_game.h"
 #include "opponent/levels.h"
 #include "rules/diagram.h"
 
@@ -15,10 +14,11 @@ namespace {
 
 // What the start-up and the new-game questions would have left behind, with
 // the board of the position drawn in place of the starting one.
-void PrepareGame(Darv1Game& game, const SetPosition& position) {
+void PrepareGame(Darv1Game& program, const SetPosition& position) {
+    Game& game = program.game;
     game.board = BoardFromPicture(position.picture);
     game.state.humanColour = static_cast<std::int16_t>(position.humanColour);
-    SetLevel(game.state, position.level, game.random);
+    SetLevel(game.state, position.level, program.random);
     game.state.openingReplyPending = static_cast<std::int16_t>(position.openingReplyPending);
     game.screen.ResetDisplay();
     game.screen.SetHorizontalSync();
@@ -42,7 +42,7 @@ ProgramEntry Darv1FromPosition(const SetPosition& position) {
         {
             auto game = std::make_unique<Darv1Game>(platform);
             PrepareGame(*game, position);
-            if (RunMainLoop(*game, position.first) == Flow::EndProgram) return 0;
+            if (RunDarv1Game(*game, position.first) == Darv1State::EndProgram) return 0;
         }
         return RunDarv1(platform);
     };

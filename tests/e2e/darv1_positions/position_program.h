@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "input/flow.h"
+#include "game/oneplayer/darv1_states.h"
 #include "platform/backend.h"
 #include "rules/board.h"
 
@@ -28,7 +28,7 @@ struct SetPosition {
     bool selfPlay = false;
     // 1 as after the answer Y, while the person's first move is still to come.
     int openingReplyPending = 0;
-    Flow first = Flow::HumanTurn;
+    Darv1State first = Darv1State::HumanTurn;
 };
 
 // The one-player program started in the position, with its screen drawn as a

@@ -1,0 +1,25 @@
+#include "game/core/game.h"
+
+#include "platform/memory.h"
+#include "rules/position.h"
+
+namespace darv {
+
+HandoffBlock ReadHandoffBlock(Memory& memory) {
+    return {.colourDisplay = memory.Peek(address::kHandoffBlock),
+            .horizontalSync = memory.Peek(address::kHandoffBlock + 1),
+            .joystickPresent = memory.Peek(address::kHandoffBlock + 2)};
+}
+
+Game::Game(Platform& machine, const ScreenProfile& profile, CursorProfile cursor)
+    : platform(machine),
+      handoff(ReadHandoffBlock(machine.memory)),
+      screen(machine, profile, handoff.colourDisplay, handoff.horizontalSync),
+      keys(machine.keyboard),
+      clock(machine.clock, machine.display),
+      printer(machine.printer, screen, keys, clock),
+      entry(machine, screen, keys, board, state, cursor) {
+    SetUpInitialPosition(board);
+}
+
+}  // namespace darv

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/move_clock.h"
+#include "game/core/printer_log.h"
+#include "input/key_reader.h"
+#include "input/move_entry.h"
+#include "platform/adapter/handoff_block.h"
+#include "platform/platform.h"
+#include "rules/board.h"
+#include "rules/game_state.h"
+#include "screen/game_screen.h"
+#include "screen/screen_profile.h"
+
+namespace darv {
+
+// The bytes the launcher left at 0000:04F0, as a game program reads them at
+// start-up.
+HandoffBlock ReadHandoffBlock(Memory& memory);
+
+// The one game in memory, as both game programs keep it: the position and
+// its state, the screen, the keys, the move clock, the printer log and move
+// entry. A program builds it afresh at every start and restart, so nothing of
+// a previous game survives; what only one program has (the computer's
+// opponent, the side to move of two players) sits beside it in that program.
+struct Game {
+    Game(Platform& machine, const ScreenProfile& profile, CursorProfile cursor);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Platform& platform;
+    HandoffBlock handoff;
+    Board board;
+    // The position as last settled and drawn; the take-back copy.
+    ShownBoard shown;
+    GameState state;
+    GameScreen screen;
+    KeyReader keys;
+    MoveClock clock;
+    PrinterLog printer;
+    MoveEntry entry;
+    // The final word of a game, nine characters.
+    std::string endMessage;
+    // Whether Escape can take the last move back; each program says when.
+    bool takeBackAllowed = false;
+};
+
+}  // namespace darv

@@ -1,0 +1,80 @@
+#include "game/core/shared_commands.h"
+
+namespace darv {
+
+CommandResult SwitchSound(GameScreen& screen) {
+    screen.SetSoundOn(!screen.SoundOn());
+    screen.ShowSwitchState(Switch::Sound, screen.SoundOn());
+    return CommandResult::Resume();
+}
+
+CommandResult ShowOtherLegendPage(GameScreen& screen) {
+    screen.ShowOtherLegendPage();
+    return CommandResult::Resume();
+}
+
+CommandResult SwitchPrinter(GameScreen& screen, PrinterLog& printer) {
+    printer.printerOn = !printer.printerOn;
+    screen.ShowSwitchState(Switch::Printer, printer.printerOn);
+    return CommandResult::Resume();
+}
+
+CommandResult ToggleCoordinates(GameScreen& screen) {
+    screen.ToggleCoordinates();
+    return CommandResult::Resume();
+}
+
+CommandResult SwitchInputDevice(MoveEntry& entry) {
+    entry.SetJoystickInput(!entry.JoystickInput());
+    return CommandResult::EndEntry(EntryOutcome::EnterAgain);
+}
+
+CommandResult EnterBoardEditor(GameScreen& screen, MoveEntry& entry) {
+    screen.ClearLegendLine();
+    screen.ClearMessagePanel();
+    entry.EnterBoardEditor();
+    if (screen.CoordinatesShown()) {
+        // Drawn again over themselves; row 25 keeps the file letters.
+        screen.SetCoordinatesShown(true);
+    } else {
+        screen.SetCoordinatesShown(false);
+        screen.ShowEditorLegend();
+    }
+    return CommandResult::RestartSquareEntry();
+}
+
+CommandResult SwitchEditorLegend(GameScreen& screen) {
+    if (screen.CoordinatesShown()) {
+        screen.SetCoordinatesShown(false);
+        screen.ShowEditorLegend();
+    } else {
+        screen.SetCoordinatesShown(true);
+    }
+    return CommandResult::Resume();
+}
+
+CommandResult ClearBoard(Game& game, ClearShownBoard alsoShown) {
+    for (int file = 1; file <= 8; ++file) {
+        for (int row = 1; row <= 8; ++row) {
+            game.board.At(row, file) = piece::kEmpty;
+            if (alsoShown == ClearShownBoard::Yes) game.shown.At(row, file) = piece::kEmpty;
+            game.screen.DrawSquare(game.board, row, file, game.state.humanColour);
+        }
+    }
+    game.entry.LeaveBoardEditor();
+    return EnterBoardEditor(game.screen, game.entry);
+}
+
+void PlaceEditedPiece(Game& game, int file, int row, std::optional<EditedPiece> piece,
+                      EditorColour positiveColour) {
+    PieceCode code = piece::kEmpty;
+    if (piece) {
+        code = piece->colour == positiveColour ? piece->magnitude
+                                               : static_cast<PieceCode>(-piece->magnitude);
+    }
+    game.board.At(row, file) = code;
+    game.shown.At(row, file) = code;
+    game.screen.DrawSquare(game.board, row, file, game.state.humanColour);
+}
+
+}  // namespace darv

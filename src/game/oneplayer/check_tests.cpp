@@ -1,0 +1,29 @@
+#include "game/oneplayer/check_tests.h"
+
+#include "game/core/end_of_game.h"
+#include "rules/check.h"
+
+namespace darv {
+
+namespace {
+
+bool EndsInMate(Game& game, MateVerdict verdict) {
+    if (verdict == MateVerdict::Mated) {
+        game.endMessage = end_messages::kMate;
+        return true;
+    }
+    game.screen.AnnounceCheck();
+    return false;
+}
+
+}  // namespace
+
+bool TestMateOrAnnounceCheck(Game& game) {
+    return EndsInMate(game, DecideComputerMate(game.board, game.state));
+}
+
+bool TestHumanMateOrAnnounceCheck(Game& game) {
+    return EndsInMate(game, DecideHumanMate(game.board, game.state));
+}
+
+}  // namespace darv

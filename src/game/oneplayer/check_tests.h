@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/core/game.h"
+
+namespace darv {
+
+// The test after a check has been found, for the side whose pieces are
+// negative: mate (no legal move) sets endMessage and returns true; otherwise
+// CHECK is announced and it returns false.
+bool TestMateOrAnnounceCheck(Game& game);
+
+// The same for the person's side (the positive pieces).
+bool TestHumanMateOrAnnounceCheck(Game& game);
+
+}  // namespace darv

@@ -1,0 +1,141 @@
+#include <optional>
+
+#include "game/oneplayer/check_tests.h"
+#include "game/oneplayer/darv1_turns.h"
+#include "game/core/end_of_game.h"
+#include "game/oneplayer/move_display.h"
+#include "game/oneplayer/self_play.h"
+#include "opponent/search.h"
+#include "rules/check.h"
+#include "rules/position.h"
+#include "rules/repetition.h"
+#include "screen/layout.h"
+
+namespace darv {
+
+namespace {
+
+EnteredSquares SquaresOf(const Move& move) {
+    return {move.fromFile, move.fromRow, move.toFile, move.toRow};
+}
+
+// The computer's pawn on row 1, or in self-play the person's pawn on row 8,
+// becomes a queen once the move has been shown and recorded; a check from the
+// new queen runs the mate test of the side it attacks.
+bool PromotionEndsGame(Game& game, const Move& move) {
+    const SquareIndex square = SquareAt(move.toRow, move.toFile);
+    if (game.state.playingSide == -1) {
+        const bool check = PromoteHumanPawn(game.board, game.shown, game.state, square);
+        game.screen.DrawSquare(game.board, move.toRow, move.toFile, game.state.humanColour);
+        return check && TestMateOrAnnounceCheck(game);
+    }
+    const bool check = PromoteComputerPawn(game.board, game.shown, game.state, square);
+    game.screen.DrawSquare(game.board, move.toRow, move.toFile, game.state.humanColour);
+    return check && TestHumanMateOrAnnounceCheck(game);
+}
+
+}  // namespace
+
+Darv1Event ComputerTurn(Darv1Game& program) {
+    Game& game = program.game;
+    GameState& state = game.state;
+    GameScreen& screen = game.screen;
+    FindHumanKing(game.board, state);
+    game.clock.clockRow =
+        state.playingSide == 1 ? layout::kComputerClockRow : layout::kHumanClockRow;
+    game.clock.StartMoveClock();
+    // In self-play the side about to move was tested right after the last move.
+    if (SpotCheckOnComputer(game.board, state) && !state.selfPlay) {
+        if (TestMateOrAnnounceCheck(game)) return Darv1Event::GameOver;
+    }
+    screen.DrawThinkingFigure(screen.Colours().whitePieceColour);
+    game.clock.StartMoveClock();
+    game.clock.ShowMoveClock();
+
+    program.searchHooks.StartSearch(state.selfPlay);
+    switch (ChooseComputerMove(game.board, state, program.random, program.searchHooks).verdict) {
+        case SearchVerdict::MoveChosen:
+            program.madeMove = MakeComputerMove(game.board, game.shown, state);
+            return Darv1Event::ComputerMoved;
+        case SearchVerdict::Stalemate:
+            game.endMessage = end_messages::kStalemate;
+            return Darv1Event::GameOver;
+        case SearchVerdict::Mated:
+            game.endMessage = end_messages::kMate;
+            return Darv1Event::GameOver;
+        case SearchVerdict::TakeBack:
+            // The position at the start of the person's last turn comes back;
+            // the thinking figure goes with the first clearing of the panel.
+            RestoreBoardFromShown(game.board, game.shown);
+            // A two-square step taken back offers the computer no en passant.
+            state.humanDoubleStepFile = 0;
+            screen.RedrawAllSquares(game.board, game.shown, state.humanColour);
+            screen.ClearCheckField();
+            return Darv1Event::MoveTakenBack;
+    }
+    return Darv1Event::MoveTakenBack;
+}
+
+Darv1Event AfterComputerMoveMade(Darv1Game& program) {
+    Game& game = program.game;
+    GameState& state = game.state;
+    GameScreen& screen = game.screen;
+    const bool movedForHuman = state.playingSide == -1;
+    Move move = state.bestMove;
+    std::optional<SquareIndex> enPassantPawn = program.madeMove.enPassantPawnSquare;
+    if (movedForHuman) {
+        // The move was made on the turned board: show and record it on the board as shown.
+        move = Mirrored(move);
+        if (enPassantPawn) enPassantPawn = Mirrored(*enPassantPawn);
+        TurnBoardForOtherSide(game.board, game.shown, state);
+    }
+
+    game.clock.ShowMoveClock();
+    screen.ClearCheckField();
+    screen.DrawThinkingFigure(0);
+    const PieceCode movedPiece = game.board.At(move.toRow, move.toFile);
+    BlinkFromSquare(screen, game.board, state.humanColour, move.fromRow, move.fromFile, movedPiece);
+    BlinkToSquare(screen, game.board, state.humanColour, move.toRow, move.toFile, movedPiece);
+    if (enPassantPawn) {
+        screen.DrawSquare(game.board, RowOf(*enPassantPawn), FileOf(*enPassantPawn),
+                          state.humanColour);
+    }
+
+    if (state.humanInCheck) {
+        // After a move for the person's side the king in check is the computer's own.
+        const bool mate =
+            movedForHuman ? TestMateOrAnnounceCheck(game) : TestHumanMateOrAnnounceCheck(game);
+        state.humanInCheck = 0;
+        if (mate) return Darv1Event::GameOver;
+    }
+    if (CheckRepetition(state, movedForHuman ? Mover::Human : Mover::Computer, move)) {
+        screen.DrawSquare(game.board, move.fromRow, move.fromFile, state.humanColour);
+        screen.DrawSquare(game.board, move.toRow, move.toFile, state.humanColour);
+        game.endMessage = end_messages::kDraw;
+        return Darv1Event::GameOver;
+    }
+    if (game.printer.printerOn) {
+        game.printer.PrintMoveRecord(game.board, state.humanColour, SquaresOf(move));
+    }
+    if (state.computerPromotes && PromotionEndsGame(game, move)) return Darv1Event::GameOver;
+    return Darv1Event::MoveShown;
+}
+
+Darv1Event AfterComputerMove(Darv1Game& program) {
+    Game& game = program.game;
+    GameState& state = game.state;
+    if (!state.selfPlay) {
+        // A new turn: move entry restarts the clock.
+        state.moveFound = 99;
+        return Darv1Event::PersonToMove;
+    }
+    if (state.playingSide == 1) {
+        TurnBoardForOtherSide(game.board, game.shown, state);
+        state.playingSide = -1;
+    } else {
+        state.playingSide = 1;
+    }
+    return Darv1Event::EngineToMove;
+}
+
+}  // namespace darv

@@ -1,0 +1,102 @@
+#include "game/oneplayer/darv1_commands.h"
+
+#include "game/core/shared_commands.h"
+#include "game/oneplayer/level_prompt.h"
+#include "platform/keyboard.h"
+#include "rules/position.h"
+
+namespace darv {
+
+Darv1Commands::Darv1Commands(Game& game, RandomSource& random) : game_(game), random_(random) {
+    GameScreen& screen = game_.screen;
+    const auto F = FunctionKeySlot;
+    normal_[F(1)] = [&screen] { return SwitchSound(screen); };
+    normal_[F(2)] = [&screen] { return ShowOtherLegendPage(screen); };
+    normal_[F(3)] = [this] { return SwitchSelfPlay(); };
+    normal_[F(4)] = [this] { return EnterBoardEditor(game_.screen, game_.entry); };
+    normal_[F(5)] = [this] { return SwitchPrinter(game_.screen, game_.printer); };
+    normal_[F(6)] = [this] { return ExchangeSides(); };
+    normal_[F(7)] = [this] { return ChangeLevel(); };
+    normal_[F(8)] = [&screen] { return ToggleCoordinates(screen); };
+    normal_[F(9)] = [this] { return SaveGame(); };
+    normal_[F(10)] = [this] { return SwitchInputDevice(game_.entry); };
+
+    editor_[F(3)] = [this] { return ClearBoard(game_, ClearShownBoard::Yes); };
+    editor_[F(4)] = [this] { return ComputerMovesNext(); };
+    editor_[F(8)] = [&screen] { return SwitchEditorLegend(screen); };
+    editor_[F(10)] = [this] { return PersonMovesNext(); };
+
+    selfPlay_[F(1)] = normal_[F(1)];
+    selfPlay_[F(3)] = normal_[F(3)];
+    selfPlay_[F(5)] = normal_[F(5)];
+}
+
+CommandResult Darv1Commands::SwitchSelfPlay() {
+    GameScreen& screen = game_.screen;
+    screen.ClearLegendLine();
+    if (game_.state.selfPlay) {
+        game_.state.selfPlay = false;
+        screen.ShowSwitchState(Switch::SelfPlay, false);
+        return CommandResult::Resume();
+    }
+    screen.ClearMessagePanel();
+    game_.state.selfPlay = true;
+    screen.ShowSwitchState(Switch::SelfPlay, true);
+    // Takes any labels away and shows the current legend page again.
+    screen.SetCoordinatesShown(false);
+    return CommandResult::EndEntry(EntryOutcome::SelfPlayStarted);
+}
+
+CommandResult Darv1Commands::ExchangeSides() {
+    GameScreen& screen = game_.screen;
+    GameState& state = game_.state;
+    screen.ClearLegendLine();
+    screen.ClearMessagePanel();
+    state.humanColour = static_cast<std::int16_t>(-state.humanColour);
+    RotateBoard(game_.board, game_.shown);
+    screen.RedrawAllSquares(game_.board, game_.shown, state.humanColour);
+    screen.DrawClockPanel(state.humanColour);
+    state.openingReplyPending = 0;
+    // The take-back copy now holds the turned position: nothing of the
+    // person's is left to take back until he has moved again.
+    game_.takeBackAllowed = false;
+    return CommandResult::EndEntry(EntryOutcome::OtherSideMoves);
+}
+
+CommandResult Darv1Commands::ChangeLevel() {
+    GameScreen& screen = game_.screen;
+    KeyReader& keyReader = game_.keys;
+    screen.ClearLegendLine();
+    screen.ShowLevelQuestion(game_.state.level);
+    do {
+        keyReader.WaitKey();
+    } while (keyReader.FirstCode() != keys::kEnter);
+    screen.ShowLevelChoice();
+    SetLevel(keyReader, game_.state, random_);
+    screen.ClearLevelDialogue();
+    if (screen.CoordinatesShown()) {
+        screen.SetCoordinatesShown(true);
+    } else {
+        screen.ShowCurrentLegendPage();
+    }
+    return CommandResult::Resume();
+}
+
+CommandResult Darv1Commands::ComputerMovesNext() {
+    game_.screen.ClearLegendLine();
+    game_.screen.ClearMessagePanel();
+    game_.entry.LeaveBoardEditor();
+    // A position set up by hand holds no move of the person's to take back.
+    game_.takeBackAllowed = false;
+    return CommandResult::EndEntry(EntryOutcome::OtherSideMoves);
+}
+
+CommandResult Darv1Commands::PersonMovesNext() {
+    GameScreen& screen = game_.screen;
+    screen.ClearLegendLine();
+    game_.entry.LeaveBoardEditor();
+    if (screen.CoordinatesShown()) screen.SetCoordinatesShown(true);
+    return CommandResult::EndEntry(EntryOutcome::EnterAgain);
+}
+
+}  // namespace darv

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/core/game.h"
+#include "game/oneplayer/darv1_commands.h"
+#include "game/oneplayer/darv1_entry_host.h"
+#include "game/oneplayer/darv1_search_hooks.h"
+#include "opponent/computer_move.h"
+#include "opponent/random.h"
+#include "platform/platform.h"
+
+namespace darv {
+
+// The one-player program's game: the shared game record, and what the
+// computer opponent adds to it. Building it runs the first steps of the
+// start-up: every value at its start, the hand-off block read, the random
+// numbers seeded from the timer tick and the starting position set up.
+struct Darv1Game {
+    explicit Darv1Game(Platform& machine);
+    Darv1Game(const Darv1Game&) = delete;
+    Darv1Game& operator=(const Darv1Game&) = delete;
+
+    Game game;
+    SeededRandom random;
+    // What MakeComputerMove reported about the move it has just made.
+    ComputerMoveResult madeMove;
+    Darv1Commands commands;
+    Darv1EntryHost entryHost;
+    Darv1SearchHooks searchHooks;
+};
+
+}  // namespace darv

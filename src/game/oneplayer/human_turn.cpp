@@ -1,0 +1,141 @@
+#include "game/core/end_of_game.h"
+#include "game/core/promotion_prompt.h"
+#include "game/core/refusals.h"
+#include "game/oneplayer/darv1_turns.h"
+#include "opponent/computer_move.h"
+#include "rules/check.h"
+#include "rules/repetition.h"
+#include "rules/validation.h"
+#include "screen/layout.h"
+
+namespace darv {
+
+namespace {
+
+Move MoveOf(const EnteredSquares& squares) {
+    auto coordinate = [](int value) { return static_cast<std::int16_t>(value); };
+    return {coordinate(squares.originFile), coordinate(squares.originRow),
+            coordinate(squares.targetFile), coordinate(squares.targetRow)};
+}
+
+void DrawMovedSquares(Game& game, const MoveVerdict& verdict, const Move& move) {
+    const int humanColour = game.state.humanColour;
+    if (verdict.kind == MoveKind::Castling) {
+        for (int file = 1; file <= 8; ++file)
+            game.screen.DrawSquare(game.board, 1, file, humanColour);
+        return;
+    }
+    // A castling leaves a CHECK where it stands; only the other moves blank it.
+    game.screen.ClearCheckField();
+    game.screen.DrawSquare(game.board, move.fromRow, move.fromFile, humanColour);
+    game.screen.DrawSquare(game.board, move.toRow, move.toFile, humanColour);
+}
+
+// The steps after an accepted move, in their order: the redraw, the printer
+// record, the draw test, the promotion, the fixed opening reply and the
+// removal of a pawn taken en passant.
+Darv1Event AcceptHumanMove(Darv1Game& program, const MoveVerdict& verdict, const Move& move,
+                           const EnteredSquares& squares) {
+    Game& game = program.game;
+    GameState& state = game.state;
+    GameScreen& screen = game.screen;
+    DrawMovedSquares(game, verdict, move);
+    // ShownBoard still holds the position before this move.
+    game.takeBackAllowed = true;
+    if (game.printer.printerOn) game.printer.PrintMoveRecord(game.board, state.humanColour, squares);
+    if (CheckRepetition(state, Mover::Human, move)) {
+        screen.DrawSquare(game.board, move.fromRow, move.fromFile, state.humanColour);
+        screen.DrawSquare(game.board, move.toRow, move.toFile, state.humanColour);
+        game.endMessage = end_messages::kDraw;
+        return Darv1Event::GameOver;
+    }
+    if (verdict.promotionPending) {
+        game.board.At(move.toRow, move.toFile) = PromptPromotion(screen, game.keys);
+        screen.DrawSquare(game.board, move.toRow, move.toFile, state.humanColour);
+        screen.ClearMessagePanel();
+    }
+    const bool openingReply = OpeningReply(game.board, state);
+    if (verdict.kind == MoveKind::EnPassant) {
+        RemoveEnPassantPawn(game.board, verdict);
+        screen.DrawSquare(game.board, RowOf(verdict.enPassantPawnSquare),
+                          FileOf(verdict.enPassantPawnSquare), state.humanColour);
+    }
+    if (!openingReply || !FixedReplyPlayable(game.board, state.bestMove)) {
+        return Darv1Event::PersonMoved;
+    }
+    // The reply to the king's pawn is made at once, without the check test
+    // and without a search.
+    game.clock.clockRow = layout::kComputerClockRow;
+    game.clock.StartMoveClock();
+    program.madeMove = MakeComputerMove(game.board, game.shown, state);
+    return Darv1Event::OpeningReplyMade;
+}
+
+// The refusal shown; the entry that follows keeps the clock running.
+Darv1Event Refuse(Game& game, RefusalReason reason) {
+    game.state.moveFound = 0;
+    ShowRefusal(game.screen, game.keys, reason);
+    return Darv1Event::MoveRefused;
+}
+
+}  // namespace
+
+Darv1Event HumanTurn(Darv1Game& program) {
+    Game& game = program.game;
+    GameState& state = game.state;
+    GameScreen& screen = game.screen;
+    game.clock.clockRow = layout::kHumanClockRow;
+    state.playingSide = 1;
+
+    // Mate and stalemate of the person are decided on his legal moves when
+    // his turn begins, so that a person without a move is not left to try
+    // moves that are all refused.
+    switch (DecideHumanMate(game.board, state)) {
+        case MateVerdict::HasWayOut:
+            break;
+        case MateVerdict::Mated:
+            game.endMessage = end_messages::kMate;
+            return Darv1Event::GameOver;
+        case MateVerdict::Stalemated:
+            game.endMessage = end_messages::kStalemate;
+            return Darv1Event::GameOver;
+    }
+
+    const EntryOutcome outcome = game.entry.EnterMove(program.entryHost);
+    switch (outcome) {
+        case EntryOutcome::FromSquareRefused:
+            return Refuse(game, RefusalReason::Illegal);
+        case EntryOutcome::Restart:
+            return Darv1Event::RestartChosen;
+        case EntryOutcome::End:
+            return Darv1Event::EndChosen;
+        default:
+            break;
+    }
+    game.clock.ShowMoveClock();
+    screen.ClearMessagePanel();
+    screen.ClearLegendLine();
+    switch (outcome) {
+        case EntryOutcome::OtherSideMoves:
+            return Darv1Event::OtherSideMoves;
+        case EntryOutcome::EnterAgain:
+        case EntryOutcome::TakenBack:
+            return Darv1Event::EnterAgain;
+        default:
+            break;
+    }
+
+    state.moveFound = 0;
+    if (outcome == EntryOutcome::SelfPlayStarted) {
+        // The engine takes over the person's side first; no squares were entered.
+        screen.ShowSelfPlayLegend();
+        return Darv1Event::SelfPlayStarted;
+    }
+    const EnteredSquares squares = game.entry.Entered();
+    const Move move = MoveOf(squares);
+    const MoveVerdict verdict = ValidateHumanMove(game.board, state, move);
+    if (!verdict.accepted) return Refuse(game, verdict.reason);
+    return AcceptHumanMove(program, verdict, move, squares);
+}
+
+}  // namespace darv

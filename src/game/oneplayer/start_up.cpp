@@ -1,0 +1,52 @@
+#include "game/core/title_screen.h"
+#include "game/oneplayer/darv1_turns.h"
+#include "game/oneplayer/level_prompt.h"
+#include "rules/position.h"
+
+namespace darv {
+
+Darv1Event StartUp(Darv1Game& program) {
+    // The game object has reset every value, read the hand-off block, seeded
+    // the random numbers and set up the starting position.
+    Game& game = program.game;
+    game.screen.ResetDisplay();
+    game.screen.SetHorizontalSync();
+    ShowTitleScreen(game.platform.display);
+    return AwaitTitleChoice(game.keys) == TitleChoice::NewGame ? Darv1Event::NewGameChosen
+                                                               : Darv1Event::ContinueChosen;
+}
+
+Darv1Event NewGame(Darv1Game& program) {
+    Game& game = program.game;
+    Adapter& display = game.platform.display;
+    GameState& state = game.state;
+    display.ClearScreen();
+    display.PrintAt(2, 1, "Enter LEVEL of play");
+    display.PrintAt(4, 1, "1-(beginner) thru 4-(advanced) ?");
+    SetLevel(game.keys, state, program.random);
+
+    display.ClearScreen();
+    display.PrintAt(2, 2, "Do you want WHITE pieces? <Y/N>");
+    for (;;) {
+        const std::string& key = game.keys.WaitKey();
+        if (key == "Y") {
+            game.screen.DrawBoardScreen(game.board, game.shown, state.humanColour);
+            state.openingReplyPending = 1;
+            return Darv1Event::PersonTakesWhite;
+        }
+        if (key == "N") {
+            state.humanColour = -1;
+            MakeHumanBlack(game.board);
+            game.screen.DrawBoardScreen(game.board, game.shown, state.humanColour);
+            return Darv1Event::PersonTakesBlack;
+        }
+    }
+}
+
+Darv1Event ContinueGame(Darv1Game& /*program*/) {
+    // The saved-game dialogue is not part of this program yet: C leads back
+    // to the title of a fresh start.
+    return Darv1Event::RestartChosen;
+}
+
+}  // namespace darv
