@@ -1,8 +1,9 @@
+#include "game/saved/disk_dialogues.h"
+
 #include <optional>
 #include <string>
 
 #include "game/saved/dialogue_texts.h"
-#include "game/saved/disk_dialogues.h"
 #include "game/saved/disk_error_trap.h"
 #include "game/saved/game_letters.h"
 #include "platform/keyboard.h"
