@@ -24,6 +24,14 @@ struct SavedGame {
     friend bool operator==(const SavedGame&, const SavedGame&) = default;
 };
 
+// What each program writes where the other program's numbers stand: the
+// one-player program ends the last line with -1; the two-player program,
+// which has no levels, writes level 4 and stopScore 2.5 before its side to
+// move. Either program continues the other's games.
+inline constexpr std::int16_t kOnePlayerLastNumber = -1;
+inline constexpr std::int16_t kTwoPlayerLevel = 4;
+inline constexpr float kTwoPlayerStopScore = 2.5f;
+
 // The games are kept in "DARVOLT.GMA" to "DARVOLT.GMZ"; the directory search
 // finds every name with one more character after "DARVOLT.GM".
 inline constexpr std::string_view kGameFilePattern = "DARVOLT.GM?";

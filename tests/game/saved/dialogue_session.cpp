@@ -28,7 +28,7 @@ SavedGame FirstMoveAsWhiteAtLevel4() {
     game.humanColour = 1;
     game.level = 4;
     game.stopScore = 999;
-    game.lastNumber = -1;
+    game.lastNumber = kOnePlayerLastNumber;
     return game;
 }
 

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "dialogue_session.h"
 #include "rules/diagram.h"
 #include "rules/position.h"
 
@@ -12,25 +10,10 @@ namespace darv {
 namespace {
 
 using testing::BoardFromDiagram;
-
-std::string ReadFixture(const std::string& name) {
-    std::ifstream file(std::string(DARV_FIXTURES_DIR) + "/saved/" + name, std::ios::binary);
-    std::stringstream contents;
-    contents << file.rdbuf();
-    return contents.str();
-}
+using testing::FirstMoveAsWhiteAtLevel4;
+using testing::ReadFixture;
 
 const std::string kFirstMove = ReadFixture("first_move_white_level4.gma");
-
-SavedGame FirstMoveAsWhiteAtLevel4() {
-    SavedGame game;
-    SetUpInitialPosition(game.board);
-    game.humanColour = 1;
-    game.level = 4;
-    game.stopScore = 999;
-    game.lastNumber = -1;
-    return game;
-}
 
 // The file with its line number (from 1) replaced by text.
 std::string WithLine(int number, const std::string& text, std::string file = kFirstMove) {
@@ -60,8 +43,8 @@ TEST(SavedGameText, ReadsBackWhatItWrites) {
         "P P P . . P P P"
         "R N B K Q B . R");
     game.humanColour = -1;
-    game.level = 4;
-    game.stopScore = 2.5f;
+    game.level = kTwoPlayerLevel;
+    game.stopScore = kTwoPlayerStopScore;
     game.lastNumber = 1;
     const std::string text = SavedGameText(game);
     EXPECT_TRUE(text.ends_with("-1  4  2.5  1 \r\n")) << text;
