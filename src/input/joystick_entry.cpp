@@ -138,7 +138,8 @@ void MoveEntry::RestoreUnderCursor() {
     Adapter& display = platform_.display;
     const int pixels = cursor_.markHasSixPixels ? 6 : 5;
     for (int i = 0; i < pixels; ++i) {
-        display.SetPixel(cursorX_ + kMarkOffsets[i].x, cursorY_ + kMarkOffsets[i].y, savedPixels_[i]);
+        display.SetPixel(cursorX_ + kMarkOffsets[i].x, cursorY_ + kMarkOffsets[i].y,
+                         savedPixels_[i]);
     }
 }
 

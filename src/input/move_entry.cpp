@@ -97,7 +97,7 @@ MoveEntry::Coordinate MoveEntry::ReadFileKey(int marker) {
     platform_.display.PrintAt(entry::kSquaresRow, entry::kPanelColumn + marker,
                               std::string(1, key.key));
     ShowEntryPrompt();
-    return {.value = key.key - 'A' + 1};
+    return {.value = key.key - 'A' + 1, .stop = std::nullopt};
 }
 
 MoveEntry::Coordinate MoveEntry::ReadRowKey(int marker) {
@@ -107,7 +107,7 @@ MoveEntry::Coordinate MoveEntry::ReadRowKey(int marker) {
         if (key.key >= '1' && key.key <= '8') {
             platform_.display.PrintAt(entry::kSquaresRow, entry::kPanelColumn + marker,
                                       std::string(1, key.key));
-            return {.value = key.key - '0'};
+            return {.value = key.key - '0', .stop = std::nullopt};
         }
         ShowInvalid();
     }
@@ -142,11 +142,12 @@ MoveEntry::EntryKey MoveEntry::ReadEntryKey(int marker) {
         keys_.UpperCaseKey();
         if (const std::optional<EntryEnd> end = TakeControlKey()) return {.stop = end};
         if (keys_.IsExtended()) {
-            const CommandResult result = DispatchFunctionKey(keys_, host_->FunctionKeys(inputMode_));
+            const CommandResult result =
+                DispatchFunctionKey(keys_, host_->FunctionKeys(inputMode_));
             if (result.kind != CommandResult::Kind::Resume) return {.stop = result};
             continue;
         }
-        return {.key = keys_.lastKey()[0]};
+        return {.key = keys_.lastKey()[0], .stop = std::nullopt};
     }
 }
 

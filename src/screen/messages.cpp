@@ -12,7 +12,6 @@ namespace {
 constexpr int kCheckFlashes = 5;
 constexpr int kEndMessageFlashes = 7;
 
-
 }  // namespace
 
 void GameScreen::ClearMessagePanel() {

@@ -36,8 +36,7 @@ void GameScreen::PlayPromotionTone() {
 }
 
 void GameScreen::PlayRefusalTone() {
-    if (soundOn_)
-        PlayTone(sounds::kRefusalTone.frequencyHz, sounds::kRefusalTone.durationTicks);
+    if (soundOn_) PlayTone(sounds::kRefusalTone.frequencyHz, sounds::kRefusalTone.durationTicks);
 }
 
 void GameScreen::PlayWarningTone() {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/core/move_clock.h"
-#include "game/oneplayer/move_display.h"
 #include "game/core/printer_log.h"
+#include "game/oneplayer/move_display.h"
 #include "input/fake_platform.h"
 
 namespace darv::testing {

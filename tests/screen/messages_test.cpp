@@ -29,9 +29,7 @@ protected:
     MessagesTest() { BuildBoardScreen(StartingBoard(+1), +1); }
 
     // As move entry shows the page last chosen.
-    void ShowCurrentPage() {
-        screen.ShowCurrentLegendPage();
-    }
+    void ShowCurrentPage() { screen.ShowCurrentLegendPage(); }
 };
 
 TEST_F(MessagesTest, FirstMoveEntryShowsTheFirstPageAndKeyTwiceReturnsToIt) {

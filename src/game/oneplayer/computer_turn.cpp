@@ -1,8 +1,8 @@
 #include <optional>
 
+#include "game/core/end_of_game.h"
 #include "game/oneplayer/check_tests.h"
 #include "game/oneplayer/darv1_turns.h"
-#include "game/core/end_of_game.h"
 #include "game/oneplayer/move_display.h"
 #include "game/oneplayer/self_play.h"
 #include "opponent/search.h"

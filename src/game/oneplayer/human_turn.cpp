@@ -42,7 +42,8 @@ Darv1Event AcceptHumanMove(Darv1Game& program, const MoveVerdict& verdict, const
     DrawMovedSquares(game, verdict, move);
     // ShownBoard still holds the position before this move.
     game.takeBackAllowed = true;
-    if (game.printer.printerOn) game.printer.PrintMoveRecord(game.board, state.humanColour, squares);
+    if (game.printer.printerOn)
+        game.printer.PrintMoveRecord(game.board, state.humanColour, squares);
     if (CheckRepetition(state, Mover::Human, move)) {
         screen.DrawSquare(game.board, move.fromRow, move.fromFile, state.humanColour);
         screen.DrawSquare(game.board, move.toRow, move.toFile, state.humanColour);

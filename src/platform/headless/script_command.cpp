@@ -217,7 +217,7 @@ std::variant<ScriptCommand, ScriptError> ParseScriptLine(std::string_view line) 
         {"RUN", ParseRun},       {"SCREEN", ParseScreen}, {"TEXT", ParseText},
         {"EXPECT", ParseExpect}, {"PNG", ParsePng},       {"STICK", ParseStick},
         {"PRESS", ParsePress},   {"SOUNDS", ParseSounds}, {"PRINTER", ParsePrinter},
-        {"DISK", ParseDisk},     {"CLOSE", ParseClose}, {"QUIT", ParseQuit},
+        {"DISK", ParseDisk},     {"CLOSE", ParseClose},   {"QUIT", ParseQuit},
     };
     const auto parser = kParsers.find(word);
     if (parser == kParsers.end()) {

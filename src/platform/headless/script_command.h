@@ -67,7 +67,8 @@ struct Quit {};
 using ScriptCommand =
     std::variant<script::Blank, script::Type, script::Key, script::Wait, script::Run,
                  script::Screen, script::Text, script::Expect, script::Png, script::SetStick,
-                 script::Press, script::Sounds, script::SetPrinter, script::SetDisk, script::Close, script::Quit>;
+                 script::Press, script::Sounds, script::SetPrinter, script::SetDisk, script::Close,
+                 script::Quit>;
 
 struct ScriptError {
     std::string message;

@@ -104,6 +104,29 @@ std::optional<double> ToDouble(std::string_view token) {
     return value;
 }
 
+// Reads items until the text ends or limit numbers have been read.
+std::optional<std::vector<double>> ReadNumbers(std::string_view text, std::size_t limit) {
+    // A DOS end-of-file mark ends the text.
+    if (const std::size_t end = text.find('\x1A'); end != std::string_view::npos) {
+        text = text.substr(0, end);
+    }
+    std::vector<double> numbers;
+    std::size_t i = 0;
+    while (i < text.size() && numbers.size() < limit) {
+        if (IsSeparator(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && !IsSeparator(text[end])) ++end;
+        const std::optional<double> number = ToDouble(text.substr(i, end - i));
+        if (!number) return std::nullopt;
+        numbers.push_back(*number);
+        i = end;
+    }
+    return numbers;
+}
+
 }  // namespace
 
 std::string FormatInteger(int value) {
@@ -122,24 +145,12 @@ std::string FormatSingle(float value) {
 }
 
 std::optional<std::vector<double>> ParseNumbers(std::string_view text) {
-    // A DOS end-of-file mark ends the text.
-    if (const std::size_t end = text.find('\x1A'); end != std::string_view::npos) {
-        text = text.substr(0, end);
-    }
-    std::vector<double> numbers;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (IsSeparator(text[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < text.size() && !IsSeparator(text[end])) ++end;
-        const std::optional<double> number = ToDouble(text.substr(i, end - i));
-        if (!number) return std::nullopt;
-        numbers.push_back(*number);
-        i = end;
-    }
+    return ReadNumbers(text, text.size());
+}
+
+std::optional<std::vector<double>> ParseLeadingNumbers(std::string_view text, std::size_t count) {
+    std::optional<std::vector<double>> numbers = ReadNumbers(text, count);
+    if (numbers && numbers->size() < count) return std::nullopt;
     return numbers;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,5 +21,10 @@ std::string FormatSingle(float value);
 // Numbers separated by blanks, commas or line ends, as numeric input reads
 // them from a file. nullopt when any item is not a number.
 std::optional<std::vector<double>> ParseNumbers(std::string_view text);
+
+// The first count numbers of text, as numeric input reads that many items
+// from a file and closes it: nullopt when the text ends before count numbers
+// or one of them is not a number; whatever follows them is never looked at.
+std::optional<std::vector<double>> ParseLeadingNumbers(std::string_view text, std::size_t count);
 
 }  // namespace darv

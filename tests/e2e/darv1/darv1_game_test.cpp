@@ -325,13 +325,13 @@ TEST_P(Darv1CloseTest, EndsTheProgramWithTheScreenCleared) {
 
 INSTANTIATE_TEST_SUITE_P(
     Waits, Darv1CloseTest,
-    ::testing::Values(
-        CloseCase{"Title", {}}, CloseCase{"LevelQuestion", {" "}},
-        CloseCase{"MoveEntry", {" ", "1", "y", "e", "2"}},
-        CloseCase{"LevelDialogue", {" ", "1", "y", "F7"}},
-        CloseCase{"Refusal", {" ", "1", "y", "e", "2", "e", "5"}},
-        CloseCase{"EndOfGame", {" ", "1", "y", "e", "2", "e", "4", "d", "1", "h", "5", "f", "1",
-                                "c", "4", "h", "5", "f", "7"}}),
+    ::testing::Values(CloseCase{"Title", {}}, CloseCase{"LevelQuestion", {" "}},
+                      CloseCase{"MoveEntry", {" ", "1", "y", "e", "2"}},
+                      CloseCase{"LevelDialogue", {" ", "1", "y", "F7"}},
+                      CloseCase{"Refusal", {" ", "1", "y", "e", "2", "e", "5"}},
+                      CloseCase{"EndOfGame",
+                                {" ", "1", "y", "e", "2", "e", "4", "d", "1", "h", "5", "f", "1",
+                                 "c", "4", "h", "5", "f", "7"}}),
     [](const ::testing::TestParamInfo<CloseCase>& param) { return param.param.name; });
 
 TEST_F(Darv1CommandsTest, RestartKeepsNothingOfThePreviousGame) {

@@ -161,9 +161,10 @@ TEST_F(ComputerPromotionTest, PawnIsShownAndRecordedThenBecomesAQueenThatGivesCh
 TEST_F(ComputerPromotionTest, InSelfPlayTheComputersPawnIsQueenedTheSameWay) {
     // The printer is switched on and self-play off during the search, so
     // that the person gets the move after it.
-    ASSERT_EQ(StartAt({.picture = kComputerPromotes, .selfPlay = true, .first = Darv1State::ComputerTurn},
-                      "F5 F3"),
-              WaitResult::Waiting);
+    ASSERT_EQ(
+        StartAt({.picture = kComputerPromotes, .selfPlay = true, .first = Darv1State::ComputerTurn},
+                "F5 F3"),
+        WaitResult::Waiting);
     EXPECT_EQ(LoggedMoves().size(), 1u);
     ExpectQueenedAfterTheRecord("-P--k-r-");
 }
@@ -186,11 +187,11 @@ using SelfPlayPromotionTest = Darv1PositionTest;
 
 TEST_F(SelfPlayPromotionTest, PersonsPawnBecomesAQueenOfThePersonsSide) {
     // As above, with the engine moving the person's side first.
-    ASSERT_EQ(
-        StartAt(
-            {.picture = kPersonsSidePromotes, .selfPlay = true, .first = Darv1State::AfterComputerMove},
-            "F5 F3"),
-        WaitResult::Waiting);
+    ASSERT_EQ(StartAt({.picture = kPersonsSidePromotes,
+                       .selfPlay = true,
+                       .first = Darv1State::AfterComputerMove},
+                      "F5 F3"),
+              WaitResult::Waiting);
     EXPECT_EQ(LoggedMoves(), std::vector<std::string>{"p G7-G8"});
     const std::vector<std::string> diagram = LastDiagram();
     ASSERT_EQ(diagram.size(), 8u);

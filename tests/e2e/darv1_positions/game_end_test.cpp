@@ -57,13 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
     Darv1Positions, StalemateTest,
     ::testing::Values(
         StalemateCase{"PersonAtTheStartOfHisTurn", {.picture = kPersonStalemated}},
-        StalemateCase{"Computer", {.picture = kComputerStalemated, .first = Darv1State::ComputerTurn}},
+        StalemateCase{"Computer",
+                      {.picture = kComputerStalemated, .first = Darv1State::ComputerTurn}},
         StalemateCase{
             "ComputersSideInSelfPlay",
             {.picture = kComputerStalemated, .selfPlay = true, .first = Darv1State::ComputerTurn}},
-        StalemateCase{
-            "PersonsSideInSelfPlay",
-            {.picture = kPersonStalemated, .selfPlay = true, .first = Darv1State::AfterComputerMove}}),
+        StalemateCase{"PersonsSideInSelfPlay",
+                      {.picture = kPersonStalemated,
+                       .selfPlay = true,
+                       .first = Darv1State::AfterComputerMove}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Whoever moves first takes the other's rook with mate on the back row.
@@ -82,7 +84,8 @@ using SelfPlayMateTest = Darv1PositionTest;
 
 TEST_F(SelfPlayMateTest, MateByThePersonsSideEndsTheGame) {
     ASSERT_EQ(
-        StartAt({.picture = kBackRowMates, .selfPlay = true, .first = Darv1State::AfterComputerMove}),
+        StartAt(
+            {.picture = kBackRowMates, .selfPlay = true, .first = Darv1State::AfterComputerMove}),
         WaitResult::Waiting);
     EXPECT_TRUE(Shows(8, 1, 'R'));
     EXPECT_TRUE(Shows(1, 1, '.'));
@@ -92,8 +95,9 @@ TEST_F(SelfPlayMateTest, MateByThePersonsSideEndsTheGame) {
 }
 
 TEST_F(SelfPlayMateTest, MateByTheComputersSideEndsTheGame) {
-    ASSERT_EQ(StartAt({.picture = kBackRowMates, .selfPlay = true, .first = Darv1State::ComputerTurn}),
-              WaitResult::Waiting);
+    ASSERT_EQ(
+        StartAt({.picture = kBackRowMates, .selfPlay = true, .first = Darv1State::ComputerTurn}),
+        WaitResult::Waiting);
     EXPECT_TRUE(Shows(1, 1, 'r'));
     EXPECT_TRUE(Shows(8, 1, '.'));
     EXPECT_EQ(EndMessage(), "   MATE  ");

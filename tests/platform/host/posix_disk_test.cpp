@@ -106,6 +106,15 @@ TEST(PosixDisk, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryBehind) {
     EXPECT_EQ(dir.Entries(), Names{"DARVOLT.GMA"});
 }
 
+TEST(PosixDisk, FailedRenameLeavesNoTemporaryBehind) {
+    ScratchDirectory dir;
+    std::filesystem::create_directory(dir.path() / "DARVOLT.GMA");  // in the way of the file
+    PosixDisk disk{dir.path()};
+    EXPECT_EQ(disk.Write("DARVOLT.GMA", "the new game"), DiskError::Other);
+    EXPECT_EQ(dir.Entries(), Names{"DARVOLT.GMA"});
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "DARVOLT.GMA"));
+}
+
 TEST(PosixDisk, WriteIntoAMissingDirectoryReportsFileNotFound) {
     ScratchDirectory dir;
     EXPECT_EQ(PosixDisk{dir.path() / "gone"}.Write("DARVOLT.GMA", "x"), DiskError::FileNotFound);

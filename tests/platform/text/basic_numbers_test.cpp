@@ -86,5 +86,17 @@ TEST(ParseNumbers, RejectsAnythingThatIsNotANumber) {
     }
 }
 
+TEST(ParseLeadingNumbers, ReadsOnlyAsManyItemsAsAsked) {
+    // What follows the items asked for is never read, whatever it holds.
+    const auto numbers = ParseLeadingNumbers(" 1  4  2.5 -1 \r\ntrailing words", 3);
+    ASSERT_TRUE(numbers);
+    EXPECT_EQ(*numbers, (std::vector<double>{1, 4, 2.5}));
+    EXPECT_TRUE(ParseLeadingNumbers("", 0));
+    // Too few items, or one of them not a number.
+    EXPECT_FALSE(ParseLeadingNumbers("1,2", 3));
+    EXPECT_FALSE(ParseLeadingNumbers("1\x1A 2 3", 3));
+    EXPECT_FALSE(ParseLeadingNumbers("1 two 3 4", 3));
+}
+
 }  // namespace
 }  // namespace darv
