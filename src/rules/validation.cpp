@@ -34,10 +34,13 @@ bool IsCastlingAttempt(const Board& board, const Move& move) {
            move.toRow == 1 && std::abs(move.fromFile - move.toFile) == 2;
 }
 
+// The computer's pawn must really stand beside the capturing pawn: a position set up in the
+// board editor keeps the en passant file of the last move whatever it put there.
 bool IsEnPassant(const Board& board, const HumanMoveRules& rules, const Move& move) {
     return board.At(move.fromRow, move.fromFile) == piece::kPawn && move.fromRow == 5 &&
            move.toRow == 6 && board.At(move.toRow, move.toFile) == piece::kEmpty &&
-           std::abs(move.fromFile - move.toFile) == 1 && move.toFile == rules.enPassantFile;
+           std::abs(move.fromFile - move.toFile) == 1 && move.toFile == rules.enPassantFile &&
+           board.At(move.fromRow, move.toFile) == -piece::kPawn;
 }
 
 MoveVerdict Refused(RefusalReason reason) {

@@ -123,6 +123,9 @@ const ValidationCase kValidationCases[] = {
     {"EnPassantExposingTheKingAlongTheRow",
      "....k..." "........" "........" "K..pP..r" "........" "........" "........" "........",
      kEnPassantOnFile4, {5, 5, 4, 6}, false, RefusalReason::KingLeftInCheck, {}},
+    {"EnPassantWithoutThePawnBeside",
+     "....k..." "........" "........" "....Pq.." "........" "........" "........" "....K...",
+     HumanMoveRules{false, false, false, 6}, {5, 5, 6, 6}, false, RefusalReason::Illegal, {}},
     // No king is ever taken.
     {"MoveOntoTheComputerKing",
      "k......." "........" "........" "........" "........" "........" "........" "R...K...",

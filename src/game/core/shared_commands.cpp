@@ -65,6 +65,11 @@ CommandResult ClearBoard(Game& game, ClearShownBoard alsoShown) {
     return EnterBoardEditor(game.screen, game.entry);
 }
 
+void RedrawGameScreen(Game& game) {
+    game.screen.DrawBoardScreen(game.board, game.shown, game.state.humanColour);
+    if (game.screen.CoordinatesShown()) game.screen.SetCoordinatesShown(true);
+}
+
 void PlaceEditedPiece(Game& game, int file, int row, std::optional<EditedPiece> piece,
                       EditorColour positiveColour) {
     PieceCode code = piece::kEmpty;

@@ -36,6 +36,10 @@ CommandResult SwitchEditorLegend(GameScreen& screen);
 enum class ClearShownBoard { No, Yes };
 CommandResult ClearBoard(Game& game, ClearShownBoard alsoShown);
 
+// The game screen built again after a dialogue on the text screen: the board
+// as it stands, and the coordinate labels where they were shown.
+void RedrawGameScreen(Game& game);
+
 // What the editor puts on a square: the piece in its colour, positive for
 // the colour whose pieces are the positive ones, or empty. Written into the
 // board and the take-back copy, and drawn.

@@ -1,6 +1,7 @@
 #include "game/oneplayer/darv1_commands.h"
 
 #include "game/core/shared_commands.h"
+#include "game/saved/disk_dialogues.h"
 #include "game/oneplayer/level_prompt.h"
 #include "platform/keyboard.h"
 #include "rules/position.h"
@@ -96,6 +97,21 @@ CommandResult Darv1Commands::PersonMovesNext() {
     screen.ClearLegendLine();
     game_.entry.LeaveBoardEditor();
     if (screen.CoordinatesShown()) screen.SetCoordinatesShown(true);
+    return CommandResult::EndEntry(EntryOutcome::EnterAgain);
+}
+
+CommandResult Darv1Commands::SaveGame() {
+    const GameState& state = game_.state;
+    const SavedGame saved{.board = game_.board,
+                          .humanColour = state.humanColour,
+                          .level = state.level,
+                          .stopScore = state.stopScore,
+                          .lastNumber = kOnePlayerLastNumber};
+    DiskDialogueServices services{game_.screen, game_.keys, game_.platform.disk};
+    if (PrepareSave(services, saved) == SaveExit::EndProgram) {
+        return CommandResult::EndEntry(EntryOutcome::End);
+    }
+    RedrawGameScreen(game_);
     return CommandResult::EndEntry(EntryOutcome::EnterAgain);
 }
 

@@ -28,9 +28,9 @@ public:
     // LVL: shows the level, waits for Enter, then reads a new level (Enter
     // keeps it).
     CommandResult ChangeLevel();
-    // SAV: the save dialogue comes with its own work; until then the key
-    // returns at once.
-    CommandResult SaveGame() { return CommandResult::Resume(); }
+    // SAV: the save dialogue; then the game screen again and a fresh move
+    // entry, or the end of the program.
+    CommandResult SaveGame();
     // R>C: the computer moves next in the position as set up.
     CommandResult ComputerMovesNext();
     // R>P: the person moves next.

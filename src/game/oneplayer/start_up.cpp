@@ -1,4 +1,6 @@
+#include "game/core/shared_commands.h"
 #include "game/core/title_screen.h"
+#include "game/saved/disk_dialogues.h"
 #include "game/oneplayer/darv1_turns.h"
 #include "game/oneplayer/level_prompt.h"
 #include "rules/position.h"
@@ -43,10 +45,19 @@ Darv1Event NewGame(Darv1Game& program) {
     }
 }
 
-Darv1Event ContinueGame(Darv1Game& /*program*/) {
-    // The saved-game dialogue is not part of this program yet: C leads back
-    // to the title of a fresh start.
-    return Darv1Event::RestartChosen;
+Darv1Event ContinueGame(Darv1Game& program) {
+    Game& game = program.game;
+    DiskDialogueServices services{game.screen, game.keys, game.platform.disk};
+    const ContinueExit exit = darv::ContinueGame(services);
+    if (exit.kind == ContinueExit::Kind::NewGame) return Darv1Event::NewGameChosen;
+    // Only the position, the colour and the level were kept; every other
+    // value is as the start-up left it. The person moves first.
+    game.board = exit.game.board;
+    game.state.humanColour = exit.game.humanColour;
+    game.state.level = exit.game.level;
+    game.state.stopScore = exit.game.stopScore;
+    RedrawGameScreen(game);
+    return Darv1Event::GameLoaded;
 }
 
 }  // namespace darv

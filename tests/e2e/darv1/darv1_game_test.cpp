@@ -46,11 +46,6 @@ TEST_F(Darv1StartTest, TitleLevelAndColourQuestionsIgnoreOtherKeys) {
     EXPECT_EQ(Text(25, 1, 30), kFirstLegendPage);
 }
 
-TEST_F(Darv1StartTest, ContinueKeyComesBackToTheTitleUntilSavedGamesExist) {
-    ASSERT_EQ(Type("c"), WaitResult::Waiting);
-    EXPECT_EQ(Row(6), "Press <SPACE BAR> to start new game,    ");
-}
-
 TEST_F(Darv1StartTest, KingsPawnIsAnsweredAtOnceByTheQueensKnight) {
     for (std::string_view opening : {"e2e4", "e2e3"}) {
         SCOPED_TRACE(opening);
