@@ -52,8 +52,11 @@ MateVerdict DecideComputerMate(const Board& board, const GameState& state) {
 }
 
 MateVerdict DecideHumanMate(const Board& board, const GameState& state) {
-    return Decide(ComputerReachesHumanKing(board),
-                  HumanHasLegalMove(board, HumanMoveRulesOf(state)));
+    return DecideMate(board, HumanMoveRulesOf(state));
+}
+
+MateVerdict DecideMate(const Board& board, const HumanMoveRules& rules) {
+    return Decide(ComputerReachesHumanKing(board), HumanHasLegalMove(board, rules));
 }
 
 bool PromoteComputerPawn(Board& board, ShownBoard& shown, GameState& state, SquareIndex square) {

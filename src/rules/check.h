@@ -2,6 +2,7 @@
 
 #include "rules/board.h"
 #include "rules/game_state.h"
+#include "rules/validation.h"
 
 namespace darv {
 
@@ -26,6 +27,9 @@ MateVerdict DecideComputerMate(const Board& board, const GameState& state);
 
 // For the person's side, with castling and en passant as ValidateHumanMove accepts them.
 MateVerdict DecideHumanMate(const Board& board, const GameState& state);
+// The same for the positive side of any board with its own rights: the two-player program turns
+// the board for Black.
+MateVerdict DecideMate(const Board& board, const HumanMoveRules& rules);
 
 // The computer's promotion after its move has been shown and recorded: clears
 // computerPromotes, puts -9 on the square in both boards and returns whether the new queen

@@ -72,6 +72,27 @@ void RotateBoard(Board& board, ShownBoard& shown) {
     assert(BoardIsConsistent(board));
 }
 
+Move Mirrored(const Move& move) {
+    auto mirror = [](std::int16_t x) { return static_cast<std::int16_t>(9 - x); };
+    return {mirror(move.fromFile), mirror(move.fromRow), mirror(move.toFile), mirror(move.toRow)};
+}
+
+SquareIndex Mirrored(SquareIndex square) {
+    return SquareAt(9 - RowOf(square), 9 - FileOf(square));
+}
+
+Board TurnedBoard(const Board& board) {
+    Board turned = board;
+    for (int file = 1; file <= 8; ++file) {
+        for (int row = 1; row <= 8; ++row) {
+            const PieceCode code = board.At(row, file);
+            turned.At(9 - row, 9 - file) =
+                code == piece::kEmpty ? piece::kEmpty : static_cast<PieceCode>(-code);
+        }
+    }
+    return turned;
+}
+
 void RestoreBoardFromShown(Board& board, const ShownBoard& shown) {
     for (int row = 1; row <= 8; ++row) {
         for (int file = 1; file <= 8; ++file) board.At(row, file) = shown.At(row, file);

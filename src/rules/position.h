@@ -19,6 +19,14 @@ void RotateBoard(Board& board, ShownBoard& shown);
 
 void RestoreBoardFromShown(Board& board, const ShownBoard& shown);
 
+// A move's coordinates, and a square, on the turned board (each becomes 9 minus itself).
+Move Mirrored(const Move& move);
+SquareIndex Mirrored(SquareIndex square);
+
+// The position turned 180 degrees with the sides swapped, as RotateBoard makes it, in a copy:
+// the board it came from and every other copy are left alone.
+Board TurnedBoard(const Board& board);
+
 // For a RotateBoard that hands the engine the other side (self-play): a pawn's double step of
 // either side becomes the other side's, seen from the other end of the board.
 void TurnEnPassantFiles(GameState& state);

@@ -65,6 +65,19 @@ CommandResult ClearBoard(Game& game, ClearShownBoard alsoShown) {
     return EnterBoardEditor(game.screen, game.entry);
 }
 
+CommandResult SaveGameCommand(Game& game, const SavedGame& saved) {
+    DiskDialogueServices services = DiskServicesOf(game);
+    if (PrepareSave(services, saved) == SaveExit::EndProgram) {
+        return CommandResult::EndEntry(EntryOutcome::End);
+    }
+    RedrawGameScreen(game);
+    return CommandResult::EndEntry(EntryOutcome::EnterAgain);
+}
+
+DiskDialogueServices DiskServicesOf(Game& game) {
+    return {game.screen, game.keys, game.platform.disk};
+}
+
 void RedrawGameScreen(Game& game) {
     game.screen.DrawBoardScreen(game.board, game.shown, game.state.humanColour);
     if (game.screen.CoordinatesShown()) game.screen.SetCoordinatesShown(true);

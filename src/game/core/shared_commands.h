@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/game.h"
+#include "game/saved/disk_dialogues.h"
 #include "input/function_keys.h"
 
 namespace darv {
@@ -35,6 +36,13 @@ CommandResult SwitchEditorLegend(GameScreen& screen);
 // too, where the program says so), then the editor entered afresh.
 enum class ClearShownBoard { No, Yes };
 CommandResult ClearBoard(Game& game, ClearShownBoard alsoShown);
+
+// SAV: the save dialogue for the game as the program keeps it; then the game
+// screen again and a fresh move entry, or the end of the program.
+CommandResult SaveGameCommand(Game& game, const SavedGame& saved);
+
+// What the saved-game dialogues need of the game.
+DiskDialogueServices DiskServicesOf(Game& game);
 
 // The game screen built again after a dialogue on the text screen: the board
 // as it stands, and the coordinate labels where they were shown.

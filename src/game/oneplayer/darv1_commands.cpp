@@ -1,7 +1,6 @@
 #include "game/oneplayer/darv1_commands.h"
 
 #include "game/core/shared_commands.h"
-#include "game/saved/disk_dialogues.h"
 #include "game/oneplayer/level_prompt.h"
 #include "platform/keyboard.h"
 #include "rules/position.h"
@@ -107,12 +106,7 @@ CommandResult Darv1Commands::SaveGame() {
                           .level = state.level,
                           .stopScore = state.stopScore,
                           .lastNumber = kOnePlayerLastNumber};
-    DiskDialogueServices services{game_.screen, game_.keys, game_.platform.disk};
-    if (PrepareSave(services, saved) == SaveExit::EndProgram) {
-        return CommandResult::EndEntry(EntryOutcome::End);
-    }
-    RedrawGameScreen(game_);
-    return CommandResult::EndEntry(EntryOutcome::EnterAgain);
+    return SaveGameCommand(game_, saved);
 }
 
 }  // namespace darv

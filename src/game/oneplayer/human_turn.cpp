@@ -1,4 +1,5 @@
 #include "game/core/end_of_game.h"
+#include "game/core/move_drawing.h"
 #include "game/core/promotion_prompt.h"
 #include "game/core/refusals.h"
 #include "game/oneplayer/darv1_turns.h"
@@ -18,19 +19,6 @@ Move MoveOf(const EnteredSquares& squares) {
             coordinate(squares.targetFile), coordinate(squares.targetRow)};
 }
 
-void DrawMovedSquares(Game& game, const MoveVerdict& verdict, const Move& move) {
-    const int humanColour = game.state.humanColour;
-    if (verdict.kind == MoveKind::Castling) {
-        for (int file = 1; file <= 8; ++file)
-            game.screen.DrawSquare(game.board, 1, file, humanColour);
-        return;
-    }
-    // A castling leaves a CHECK where it stands; only the other moves blank it.
-    game.screen.ClearCheckField();
-    game.screen.DrawSquare(game.board, move.fromRow, move.fromFile, humanColour);
-    game.screen.DrawSquare(game.board, move.toRow, move.toFile, humanColour);
-}
-
 // The steps after an accepted move, in their order: the redraw, the printer
 // record, the draw test, the promotion, the fixed opening reply and the
 // removal of a pawn taken en passant.
@@ -39,7 +27,7 @@ Darv1Event AcceptHumanMove(Darv1Game& program, const MoveVerdict& verdict, const
     Game& game = program.game;
     GameState& state = game.state;
     GameScreen& screen = game.screen;
-    DrawMovedSquares(game, verdict, move);
+    RedrawMove(game, move, verdict.kind, /*castlingRow=*/1);
     // ShownBoard still holds the position before this move.
     game.takeBackAllowed = true;
     if (game.printer.printerOn)
@@ -57,9 +45,7 @@ Darv1Event AcceptHumanMove(Darv1Game& program, const MoveVerdict& verdict, const
     }
     const bool openingReply = OpeningReply(game.board, state);
     if (verdict.kind == MoveKind::EnPassant) {
-        RemoveEnPassantPawn(game.board, verdict);
-        screen.DrawSquare(game.board, RowOf(verdict.enPassantPawnSquare),
-                          FileOf(verdict.enPassantPawnSquare), state.humanColour);
+        RemoveCapturedPawn(game, verdict.enPassantPawnSquare);
     }
     if (!openingReply || !FixedReplyPlayable(game.board, state.bestMove)) {
         return Darv1Event::PersonMoved;

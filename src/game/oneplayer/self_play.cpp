@@ -12,15 +12,6 @@ void TurnBoardForOtherSide(Board& board, ShownBoard& shown, GameState& state) {
     TurnEnPassantFiles(state);
 }
 
-Move Mirrored(const Move& move) {
-    auto mirror = [](std::int16_t x) { return static_cast<std::int16_t>(9 - x); };
-    return {mirror(move.fromFile), mirror(move.fromRow), mirror(move.toFile), mirror(move.toRow)};
-}
-
-SquareIndex Mirrored(SquareIndex square) {
-    return SquareAt(9 - RowOf(square), 9 - FileOf(square));
-}
-
 bool PromoteHumanPawn(Board& board, ShownBoard& shown, GameState& state, SquareIndex square) {
     state.computerPromotes = 0;
     board[square] = piece::kQueen;

@@ -12,10 +12,6 @@ namespace darv {
 // the en passant chance of the side that moves next.
 void TurnBoardForOtherSide(Board& board, ShownBoard& shown, GameState& state);
 
-// A move's coordinates on the turned board (each becomes 9 minus itself).
-Move Mirrored(const Move& move);
-SquareIndex Mirrored(SquareIndex square);
-
 // The person's pawn on the square becomes a queen in both boards; returns
 // whether the queen gives check from there.
 bool PromoteHumanPawn(Board& board, ShownBoard& shown, GameState& state, SquareIndex square);

@@ -1,8 +1,8 @@
 #include "game/core/shared_commands.h"
 #include "game/core/title_screen.h"
-#include "game/saved/disk_dialogues.h"
 #include "game/oneplayer/darv1_turns.h"
 #include "game/oneplayer/level_prompt.h"
+#include "game/saved/disk_dialogues.h"
 #include "rules/position.h"
 
 namespace darv {
@@ -47,7 +47,7 @@ Darv1Event NewGame(Darv1Game& program) {
 
 Darv1Event ContinueGame(Darv1Game& program) {
     Game& game = program.game;
-    DiskDialogueServices services{game.screen, game.keys, game.platform.disk};
+    DiskDialogueServices services = DiskServicesOf(game);
     const ContinueExit exit = darv::ContinueGame(services);
     if (exit.kind == ContinueExit::Kind::NewGame) return Darv1Event::NewGameChosen;
     // Only the position, the colour and the level were kept; every other

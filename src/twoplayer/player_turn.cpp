@@ -1,0 +1,172 @@
+#include "game/core/end_of_game.h"
+#include "game/core/move_drawing.h"
+#include "game/core/promotion_prompt.h"
+#include "game/core/refusals.h"
+#include "rules/check.h"
+#include "rules/position.h"
+#include "rules/repetition.h"
+#include "screen/layout.h"
+#include "twoplayer/darv2_turns.h"
+#include "twoplayer/end_texts.h"
+
+namespace darv {
+
+namespace {
+
+Move MoveOf(const EnteredSquares& squares) {
+    auto coordinate = [](int value) { return static_cast<std::int16_t>(value); };
+    return {coordinate(squares.originFile), coordinate(squares.originRow),
+            coordinate(squares.targetFile), coordinate(squares.targetRow)};
+}
+
+// How the side to move stands: its board as it sees it, with its rights.
+MateVerdict VerdictFor(const Board& board, const TwoPlayers& players, Colour colour,
+                       int enPassantFile) {
+    return DecideMate(BoardFor(colour, board),
+                      RulesFor(colour, players.FlagsOf(colour), enPassantFile));
+}
+
+// The check test after a move, for the side that has not just moved: CHECK
+// announced while it has a way out, the game over when it has none; the
+// check field blanked when its king stands free. The mover's two-row step is
+// offered to it, and a pawn taken en passant is already off the board for
+// the test, as it is for every later move.
+bool CheckTestEndsGame(Game& game, const TwoPlayers& players, Colour mover,
+                       std::optional<SquareIndex> takenPawn, int enPassantFile) {
+    Board board = game.board;
+    if (takenPawn) board[*takenPawn] = piece::kEmpty;
+    const Colour attacked = Other(mover);
+    const Board seen = BoardFor(attacked, board);
+    if (!ComputerReachesHumanKing(seen)) {
+        game.screen.ClearCheckField();
+        return false;
+    }
+    if (VerdictFor(board, players, attacked, enPassantFile) == MateVerdict::Mated) {
+        game.endMessage = two_player_end::kMate;
+        return true;
+    }
+    game.screen.AnnounceCheck();
+    return false;
+}
+
+// A pawn on its last row becomes the chosen piece, negative for Black.
+bool Promotes(const Game& game, Colour mover, const Move& move) {
+    const PieceCode code = game.board.At(move.toRow, move.toFile);
+    return mover == Colour::White ? code == piece::kPawn && move.toRow == 8
+                                  : code == -piece::kPawn && move.toRow == 1;
+}
+
+Darv2Event Refuse(Game& game, RefusalReason reason) {
+    game.state.moveFound = 0;
+    ShowRefusal(game.screen, game.keys, reason);
+    return Darv2Event::MoveRefused;
+}
+
+// Steps 6 to 12 after an accepted move: the redraw and the check test, the
+// castling rights and the draw test, the printer record, the promotion, the
+// en passant file and the removal of a pawn taken en passant, the side change.
+Darv2Event AcceptMove(Darv2Game& program, const MoveVerdict& verdict, const Move& move,
+                      const EnteredSquares& squares) {
+    Game& game = program.game;
+    TwoPlayers& players = program.players;
+    GameState& state = game.state;
+    const Colour mover = players.sideToMove;
+    const std::optional<SquareIndex> takenPawn = verdict.kind == MoveKind::EnPassant
+                                                     ? std::optional(verdict.enPassantPawnSquare)
+                                                     : std::nullopt;
+    const bool promotes = Promotes(game, mover, move);
+    // A promotion is no two-row step: it leaves no en passant chance.
+    const int enPassantFile = promotes ? 0 : EnPassantFileAfter(game.board, move);
+
+    RedrawMove(game, move, verdict.kind, mover == Colour::White ? 1 : 8);
+    if (CheckTestEndsGame(game, players, mover, takenPawn, enPassantFile)) {
+        return Darv2Event::GameOver;
+    }
+    if (verdict.kind != MoveKind::Castling) {
+        RecordCastlingRights(players.FlagsOf(mover), mover, game.board, move);
+        const Mover side = mover == Colour::White ? Mover::Human : Mover::Computer;
+        if (CheckRepetition(state, side, move)) {
+            game.screen.DrawSquare(game.board, move.fromRow, move.fromFile, state.humanColour);
+            game.screen.DrawSquare(game.board, move.toRow, move.toFile, state.humanColour);
+            game.endMessage = two_player_end::kDraw;
+            return Darv2Event::GameOver;
+        }
+    }
+    if (game.printer.printerOn)
+        game.printer.PrintMoveRecord(game.board, state.humanColour, squares);
+    if (promotes) {
+        const PieceCode chosen = PromptPromotion(game.screen, game.keys);
+        game.board.At(move.toRow, move.toFile) =
+            mover == Colour::White ? chosen : static_cast<PieceCode>(-chosen);
+        game.screen.DrawSquare(game.board, move.toRow, move.toFile, state.humanColour);
+        game.screen.ClearMessagePanel();
+        if (CheckTestEndsGame(game, players, mover, std::nullopt, 0)) return Darv2Event::GameOver;
+    }
+    state.enPassantFile = static_cast<std::int16_t>(enPassantFile);
+    if (takenPawn) RemoveCapturedPawn(game, *takenPawn);
+    players.sideToMove = Other(mover);
+    game.takeBackAllowed = true;
+    return Darv2Event::MoveMade;
+}
+
+}  // namespace
+
+Darv2Event TurnStart(Darv2Game& program) {
+    Game& game = program.game;
+    const Colour side = program.players.sideToMove;
+    game.clock.clockRow =
+        side == Colour::Black ? layout::kComputerClockRow : layout::kHumanClockRow;
+    // A new turn: move entry restarts the clock.
+    game.state.moveFound = 1;
+    // A side without a legal move: mated in check, stalemated otherwise.
+    switch (VerdictFor(game.board, program.players, side, game.state.enPassantFile)) {
+        case MateVerdict::HasWayOut:
+            return Darv2Event::TurnBegun;
+        case MateVerdict::Mated:
+            game.endMessage = two_player_end::kMate;
+            return Darv2Event::GameOver;
+        case MateVerdict::Stalemated:
+            game.endMessage = end_messages::kStalemate;
+            return Darv2Event::GameOver;
+    }
+    return Darv2Event::TurnBegun;
+}
+
+Darv2Event PlayerMove(Darv2Game& program) {
+    Game& game = program.game;
+    GameState& state = game.state;
+    const EntryOutcome outcome = game.entry.EnterMove(program.entryHost);
+    switch (outcome) {
+        case EntryOutcome::FromSquareRefused:
+            return Refuse(game, RefusalReason::Illegal);
+        case EntryOutcome::Restart:
+            return Darv2Event::RestartChosen;
+        case EntryOutcome::End:
+            return Darv2Event::EndChosen;
+        case EntryOutcome::TakenBack:
+            return Darv2Event::MoveTakenBack;
+        case EntryOutcome::OtherSideMoves:
+        case EntryOutcome::EnterAgain:
+        case EntryOutcome::SelfPlayStarted:
+            return Darv2Event::EnterAgain;
+        case EntryOutcome::MoveEntered:
+            break;
+    }
+    // The legend line stays as it is.
+    game.clock.ShowMoveClock();
+    game.screen.ClearMessagePanel();
+
+    state.moveFound = 0;
+    state.enPassantCapture = 0;
+    const EnteredSquares squares = game.entry.Entered();
+    const Move move = MoveOf(squares);
+    state.enteredMove = move;
+    const Colour mover = program.players.sideToMove;
+    const MoveVerdict verdict = ValidatePlayerMove(
+        game.board, mover, program.players.FlagsOf(mover), state.enPassantFile, move);
+    if (!verdict.accepted) return Refuse(game, verdict.reason);
+    if (verdict.kind == MoveKind::EnPassant) state.enPassantCapture = 1;
+    return AcceptMove(program, verdict, move, squares);
+}
+
+}  // namespace darv

@@ -1,0 +1,62 @@
+#include "game/core/end_of_game.h"
+#include "game/core/shared_commands.h"
+#include "game/core/title_screen.h"
+#include "game/saved/disk_dialogues.h"
+#include "twoplayer/darv2_turns.h"
+#include "twoplayer/end_texts.h"
+
+namespace darv {
+
+namespace {
+
+// The program's own joystick probe: joystick A answers with a reading above
+// 0; joystick B counts only when A has answered.
+void ProbeJoysticks(Darv2Game& program) {
+    Joystick& joystick = program.game.platform.joystick;
+    const bool stickA = joystick.Read(Stick::A).horizontal > 0;
+    program.game.entry.SetJoystickInput(stickA);
+    program.players.joystickBPresent = stickA && joystick.Read(Stick::B).horizontal > 0;
+}
+
+}  // namespace
+
+Darv2Event StartUp(Darv2Game& program) {
+    Game& game = program.game;
+    game.screen.ResetDisplay();
+    ProbeJoysticks(program);
+    game.screen.SetHorizontalSync();
+    ShowTitleScreen(game.platform.display);
+    return AwaitTitleChoice(game.keys) == TitleChoice::NewGame ? Darv2Event::NewGameChosen
+                                                               : Darv2Event::ContinueChosen;
+}
+
+Darv2Event NewGame(Darv2Game& program) {
+    Game& game = program.game;
+    game.screen.DrawBoardScreen(game.board, game.shown, game.state.humanColour);
+    program.players.sideToMove = Colour::White;
+    return Darv2Event::BoardDrawn;
+}
+
+Darv2Event ContinueGame(Darv2Game& program) {
+    Game& game = program.game;
+    DiskDialogueServices services = DiskServicesOf(game);
+    const ContinueExit exit = darv::ContinueGame(services);
+    if (exit.kind == ContinueExit::Kind::NewGame) return Darv2Event::NewGameChosen;
+    // The level and stopScore of the file are read and never used.
+    game.board = exit.game.board;
+    game.state.humanColour = exit.game.humanColour;
+    program.players.sideToMove = SideToMoveOf(exit.game.lastNumber);
+    RedrawGameScreen(game);
+    return Darv2Event::GameLoaded;
+}
+
+Darv2Event EndGame(Darv2Game& program) {
+    Game& game = program.game;
+    const EndSound sound =
+        game.endMessage == two_player_end::kMate ? EndSound::MateTune : EndSound::RisingSweeps;
+    const EndChoice choice = ShowEndOfGame(game.screen, game.keys, game.endMessage, sound,
+                                           /*eraseThinkingFigure=*/false);
+    return choice == EndChoice::Restart ? Darv2Event::RestartChosen : Darv2Event::EndChosen;
+}
+
+}  // namespace darv
