@@ -244,5 +244,5 @@ int main(int argc, char** argv) {
     return darv::RunOnSdl("DARVOLT", [&](darv::Platform& platform) {
         if (child) return darv::RunChild(platform);
         return automatic ? darv::RunChecks(platform, holdSeconds) : darv::RunManual(platform);
-    });
+    }, darv::PortSettings{});
 }
