@@ -10,7 +10,9 @@ int main(int argc, char** argv) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
             std::cout << darv::kScriptUsage
-                      << "Exit status: 0 at the end of the script or quit, 1 at the first failed\n"
+                      << "  -h, --help          this text\n"
+                         "  --version           the version\n"
+                         "Exit status: 0 at the end of the script or quit, 1 at the first failed\n"
                          "expect or bad command, 2 for a bad command line. See man darvscript.\n";
             return 0;
         }
