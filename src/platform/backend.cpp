@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <cstdlib>
@@ -68,19 +69,15 @@ void PassOnSettings(const PortOptions& options,
     ::unsetenv("DARVOLT_DISK");
 }
 
-int RunInWindow(const std::string& command, std::string_view name, const ProgramRegistry& programs,
-                const PortOptions& options) {
+int RunInWindow([[maybe_unused]] const std::string& command, [[maybe_unused]] std::string_view name,
+                [[maybe_unused]] const ProgramRegistry& programs,
+                [[maybe_unused]] const PortOptions& options) {
 #ifdef DARV_WITH_SDL
-    (void)command;
     const auto entry = programs.find(name);
     assert(entry != programs.end());
     return RunOnSdl(name, entry->second,
                     {options.scale, options.fullscreen, options.volumePercent});
 #else
-    (void)command;
-    (void)name;
-    (void)programs;
-    (void)options;
     std::cerr << command << ": built without the sdl backend; use --backend headless" << std::endl;
     return 2;
 #endif
@@ -110,7 +107,8 @@ int RunProgram(std::string_view name, const ProgramRegistry& programs, int argc,
     const PortOptions& options = parsed.options;
     const std::filesystem::path disk = DiskFolder(command, options);
     if (disk.empty()) return 1;
-    // A printer file named on the command line is where it was named, not in the diskette folder.
+    // A printer file given by a relative name is where the program was started, not in the
+    // diskette folder.
     std::optional<std::filesystem::path> printer;
     if (options.printer) printer = std::filesystem::absolute(*options.printer);
     PassOnSettings(options, printer);
