@@ -28,6 +28,7 @@ install(DIRECTORY ${DARV_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/h
 # compressed, as man reads them anyway.
 set(DARV_MAN_DATE ${DARV_RELEASE_DATE})
 file(READ ${packaging}/man/settings.roff.in settings)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${packaging}/man/settings.roff.in)
 string(CONFIGURE "${settings}" DARV_MAN_SETTINGS @ONLY)
 set(compressed_pages)
 foreach(page darvolt.6 darv1.6 darv2.6 darvuci.6 darvscript.1)
