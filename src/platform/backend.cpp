@@ -114,9 +114,10 @@ int RunProgram(std::string_view name, const ProgramRegistry& programs, int argc,
     PassOnSettings(options, printer);
 
     if (options.backend == "headless") {
+        // The printer bytes stay with the script, which starts a printer file afresh: a log
+        // named for the window is not to be emptied by a scripted run.
         HeadlessOptions headless;
         if (options.disk || options.userDataDisk) headless.diskDir = disk;
-        headless.printerFile = printer;
         return RunScriptSession(programs, name, std::move(headless), std::cin, std::cout,
                                 std::cerr);
     }
