@@ -18,9 +18,9 @@ install(TARGETS darvolt darv1 darv2 darvuci RUNTIME DESTINATION ${DARV_INSTALL_G
 install(TARGETS darvscript RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
-install(FILES ${packaging}/org.darvolt.Darvolt.desktop
+install(FILES ${packaging}/org.darvolt.darvolt.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${packaging}/org.darvolt.Darvolt.metainfo.xml
+install(FILES ${packaging}/org.darvolt.darvolt.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${DARV_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 

@@ -15,8 +15,8 @@ endif()
 set(expected
   ${GAMESDIR}/darvolt ${GAMESDIR}/darv1 ${GAMESDIR}/darv2 ${GAMESDIR}/darvuci
   ${BINDIR}/darvscript
-  share/applications/org.darvolt.Darvolt.desktop
-  share/metainfo/org.darvolt.Darvolt.metainfo.xml
+  share/applications/org.darvolt.darvolt.desktop
+  share/metainfo/org.darvolt.darvolt.metainfo.xml
   share/man/man6/darvolt.6.gz share/man/man6/darv1.6.gz share/man/man6/darv2.6.gz
   share/man/man6/darvuci.6.gz share/man/man1/darvscript.1.gz
   share/doc/darvolt/LICENSE share/doc/darvolt/copyright share/doc/darvolt/changelog.gz)
@@ -51,7 +51,7 @@ foreach(size 16 256)
 endforeach()
 
 # The desktop entry starts the launcher with the diskette in the user's data folder.
-file(STRINGS ${PREFIX}/share/applications/org.darvolt.Darvolt.desktop exec REGEX "^Exec=")
+file(STRINGS ${PREFIX}/share/applications/org.darvolt.darvolt.desktop exec REGEX "^Exec=")
 if(NOT exec STREQUAL "Exec=darvolt --user-data")
   fail("the desktop entry runs \"${exec}\"")
 endif()
@@ -59,7 +59,7 @@ endif()
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)
   execute_process(COMMAND ${DESKTOP_FILE_VALIDATE}
-      ${PREFIX}/share/applications/org.darvolt.Darvolt.desktop
+      ${PREFIX}/share/applications/org.darvolt.darvolt.desktop
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 0 OR NOT "${out}${err}" STREQUAL "")
     fail("desktop-file-validate:\n${out}${err}")
@@ -70,7 +70,7 @@ endif()
 find_program(APPSTREAMCLI appstreamcli)
 if(APPSTREAMCLI)
   execute_process(COMMAND ${APPSTREAMCLI} validate --no-net
-      ${PREFIX}/share/metainfo/org.darvolt.Darvolt.metainfo.xml
+      ${PREFIX}/share/metainfo/org.darvolt.darvolt.metainfo.xml
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
     fail("appstreamcli validate:\n${out}${err}")
