@@ -81,7 +81,9 @@ const Setting* SettingForOption(std::string_view option) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted(1, '"');
+    quoted.append(text).push_back('"');
+    return quoted;
 }
 
 }  // namespace
