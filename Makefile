@@ -5,12 +5,15 @@
 # they print the apt-get line to run and stop.
 
 PACKAGES := cmake make g++ pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-# The window's own test runs on a virtual display.
-TEST_PACKAGES := $(PACKAGES) xvfb xauth
+# The window's own test runs on a virtual display; the installation test validates the desktop
+# entry and the metainfo.
+TEST_PACKAGES := $(PACKAGES) xvfb xauth desktop-file-utils appstream
+# The Debian package takes its dependencies from the libraries the programs link.
+DEB_PACKAGES := $(PACKAGES) dpkg-dev file
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: play test bench build-release build-test deps clean
+.PHONY: play test bench deb build-release build-test deps clean
 
 # The game's diskette is the folder disk/: preferences, saved games and the
 # printer log land there.
@@ -24,6 +27,15 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DDARV_BUILD_BENCH=ON -DDARV_BUILD_TESTS=OFF
 	cmake --build build/bench -j $(JOBS)
 	for b in build/bench/bin/bench_*; do $$b; done
+
+# The Debian package in build/release: the game programs in /usr/games, darvscript in /usr/bin.
+# lintian, where installed, checks it.
+deb: PACKAGES := $(DEB_PACKAGES)
+deb: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDARV_BUILD_TESTS=OFF -DDARV_INSTALL_GAMESDIR=games
+	cmake --build build/release -j $(JOBS)
+	cd build/release && cpack -G DEB
+	@if command -v lintian >/dev/null; then lintian --fail-on error build/release/darvolt_*.deb; fi
 
 build-release: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDARV_BUILD_TESTS=OFF

@@ -1,5 +1,5 @@
 #include "apps/all_programs.h"
 
-int main() {
-    return darv::RunProgram("DARV2", darv::AllPrograms());
+int main(int argc, char** argv) {
+    return darv::RunProgram("DARV2", darv::AllPrograms(), argc, argv);
 }

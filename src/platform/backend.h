@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <functional>
 #include <map>
 #include <string>
@@ -22,9 +23,21 @@ struct ProgramSwitch {
     std::string name;
 };
 
-// Runs the named program on the backend chosen by DARVOLT_BACKEND: "sdl"
-// (the default) opens a window; "headless" reads darvscript commands from
-// standard input. Returns the process exit status.
-int RunProgram(std::string_view name, const ProgramRegistry& programs);
+// The command that runs a program, as messages name it: "darv1" for DARV1.
+inline std::string CommandName(std::string_view programName) {
+    std::string command;
+    for (char c : programName) {
+        command += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return command;
+}
+
+// Runs the named program with the port's settings from its command line and
+// the DARVOLT_ variables: --help and --version answer at once; a bad command
+// line is one line on standard error and status 2; a bad variable is one
+// warning line and its default. The backend is "sdl" (the default, a window)
+// or "headless" (darvscript commands from standard input). The settings pass
+// on to the programs it starts. Returns the process exit status.
+int RunProgram(std::string_view name, const ProgramRegistry& programs, int argc, char** argv);
 
 }  // namespace darv

@@ -4,8 +4,9 @@
 #   cmake -DEXECUTABLE=path "-DARGUMENTS=a,b,c" -DEXIT=0
 #         [-DSTDIN_FILE=file] [-DWORKING_DIRECTORY=dir] [-DENVIRONMENT=A=1,B=2]
 #         [-DEXPECTED_STDOUT_FILE=file] [-DSTDOUT_REGEX=re] [-DSTDERR_REGEX=re]
-#         -P expect_run.cmake
+#         [-DEXISTING_PATHS=a,b] [-DABSENT_GLOB=pattern] -P expect_run.cmake
 #
+# EXISTING_PATHS must be there after the run, and nothing may match ABSENT_GLOB.
 # ARGUMENTS and ENVIRONMENT are separated by commas, as a CMake list cannot
 # pass through -D. WORKING_DIRECTORY is made afresh for each run.
 
@@ -51,6 +52,22 @@ endif()
 if(DEFINED STDERR_REGEX AND NOT err MATCHES "${STDERR_REGEX}")
   message(SEND_ERROR "standard error does not match: ${STDERR_REGEX}")
   set(failed TRUE)
+endif()
+if(DEFINED EXISTING_PATHS)
+  string(REPLACE "," ";" paths "${EXISTING_PATHS}")
+  foreach(path ${paths})
+    if(NOT EXISTS ${path})
+      message(SEND_ERROR "${path} is missing after the run")
+      set(failed TRUE)
+    endif()
+  endforeach()
+endif()
+if(DEFINED ABSENT_GLOB)
+  file(GLOB left_behind ${ABSENT_GLOB})
+  if(left_behind)
+    message(SEND_ERROR "left behind: ${left_behind}")
+    set(failed TRUE)
+  endif()
 endif()
 if(failed)
   message(FATAL_ERROR "--- standard output:\n${out}\n--- standard error:\n${err}")

@@ -1,6 +1,25 @@
+#include <iostream>
+#include <string_view>
+
 #include "apps/all_programs.h"
+#include "platform/headless/script_arguments.h"
 #include "platform/headless/script_runner.h"
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            std::cout << darv::kScriptUsage
+                      << "  -h, --help          this text\n"
+                         "  --version           the version\n"
+                         "Exit status: 0 at the end of the script or quit, 1 at the first failed\n"
+                         "expect or bad command, 2 for a bad command line. See man darvscript.\n";
+            return 0;
+        }
+        if (argument == "--version") {
+            std::cout << "darvscript (DARVOLT) " DARV_VERSION "\n";
+            return 0;
+        }
+    }
     return darv::RunScript(darv::AllPrograms(), argc, argv);
 }

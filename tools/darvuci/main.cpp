@@ -1,9 +1,37 @@
 #include <iostream>
+#include <string_view>
 
 #include "tools/darvuci/clock_seed.h"
 #include "tools/darvuci/uci_session.h"
 
-int main() {
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: darvuci [--help | --version]\n"
+    "The computer opponent of darv1 as a chess engine: it speaks the Universal Chess\n"
+    "Interface on standard input and output (uci, isready, ucinewgame, position, go,\n"
+    "go perft N, stop, setoption, d, quit). Options of the engine:\n"
+    "  setoption name Level value 1..4   the level of play (default 4)\n"
+    "  setoption name Seed value 0..255  the random numbers' seed (default: from the clock)\n"
+    "It needs no files and no window. Exit status 0 at quit or the end of the input,\n"
+    "2 for a bad command line.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--help" || option == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (option == "--version") {
+            std::cout << "darvuci (DARVOLT) " DARV_VERSION "\n";
+            return 0;
+        }
+        std::cerr << "darvuci: unknown option " << option << " (see darvuci --help)" << std::endl;
+        return 2;
+    }
     std::ios::sync_with_stdio(false);
     darv::RunUciSession(std::cin, std::cout, darv::SeedFromClock());
     return 0;

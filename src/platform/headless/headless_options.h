@@ -15,7 +15,9 @@ namespace darv {
 struct HeadlessOptions {
     // The program's current directory; a new temporary folder when not given.
     std::optional<std::filesystem::path> diskDir{};
-    // Whether a temporary folder outlives the session (darvscript keeps it).
+    // Whether a temporary folder that holds files outlives the session
+    // (darvscript keeps it, so that they can be looked at); an empty one is
+    // always removed.
     bool keepTemporaryDisk = false;
     // The tick count's low byte at start, which seeds the game's random numbers.
     std::uint8_t tickLowByte = 0;

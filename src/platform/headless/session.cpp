@@ -87,6 +87,7 @@ HeadlessSession::HeadlessSession(HeadlessOptions options, ProgramRegistry progra
         if (error) diskDir_.clear();
     } else {
         diskDir_ = MakeTemporaryFolder();
+        temporaryDiskDir_ = true;
         removeDiskDir_ = !options.keepTemporaryDisk;
     }
     std::set<std::string, std::less<>> missing;
@@ -101,9 +102,13 @@ HeadlessSession::~HeadlessSession() {
         machine_->thread.join();
     }
     machine_.reset();
-    if (removeDiskDir_ && !diskDir_.empty()) {
+    if (temporaryDiskDir_ && !diskDir_.empty()) {
         std::error_code ignored;
-        std::filesystem::remove_all(diskDir_, ignored);
+        if (removeDiskDir_) {
+            std::filesystem::remove_all(diskDir_, ignored);
+        } else {
+            std::filesystem::remove(diskDir_, ignored);  // only when nothing was written there
+        }
     }
 }
 

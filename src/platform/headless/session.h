@@ -101,7 +101,8 @@ private:
 
     ProgramRegistry programs_;
     std::filesystem::path diskDir_;
-    bool removeDiskDir_ = false;
+    bool temporaryDiskDir_ = false;
+    bool removeDiskDir_ = false;  // with its files; else only when empty
     std::unique_ptr<Machine> machine_;
     std::size_t soundsTaken_ = 0;
 };

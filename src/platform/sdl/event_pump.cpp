@@ -33,13 +33,15 @@ void ForEachTypedCharacter(const char* utf8, Sink sink) {
 }  // namespace
 
 EventPump::EventPump(SdlWindow& window, KeyQueue& keys, AudioOutput& audio, SdlJoystick& joystick,
-                     std::function<void()> onScreenshot, std::function<void()> onSettingsChanged)
+                     std::function<void()> onScreenshot, std::function<void()> onSettingsChanged,
+                     std::function<void(double nowSeconds)> afterEvents)
     : window_(window),
       keys_(keys),
       audio_(audio),
       joystick_(joystick),
       onScreenshot_(std::move(onScreenshot)),
-      onSettingsChanged_(std::move(onSettingsChanged)) {}
+      onSettingsChanged_(std::move(onSettingsChanged)),
+      afterEvents_(std::move(afterEvents)) {}
 
 double EventPump::Now() {
     using Seconds = std::chrono::duration<double>;
@@ -81,7 +83,9 @@ void EventPump::PollSoon() {
 
 void EventPump::AfterEvents() {
     if (joystick_.Latching()) joystick_.SampleButtons();
-    window_.PresentIfDue(Now());
+    const double now = Now();
+    if (afterEvents_) afterEvents_(now);
+    window_.PresentIfDue(now);
 }
 
 void EventPump::Handle(const SDL_Event& event) {

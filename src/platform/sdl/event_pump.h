@@ -19,7 +19,8 @@ namespace darv {
 class EventPump {
 public:
     EventPump(SdlWindow& window, KeyQueue& keys, AudioOutput& audio, SdlJoystick& joystick,
-              std::function<void()> onScreenshot, std::function<void()> onSettingsChanged);
+              std::function<void()> onScreenshot, std::function<void()> onSettingsChanged,
+              std::function<void(double nowSeconds)> afterEvents);
 
     // Waits up to the time for the next event, then handles every waiting one.
     // True when something arrived.
@@ -49,6 +50,7 @@ private:
     SdlJoystick& joystick_;
     std::function<void()> onScreenshot_;
     std::function<void()> onSettingsChanged_;
+    std::function<void(double nowSeconds)> afterEvents_;
     bool swallowText_ = false;
     double lastPollSeconds_ = -1.0;
     double lastEventSeconds_ = 0.0;

@@ -4,18 +4,14 @@
 
 namespace darv {
 
-// The port's settings, from DARVOLT_SCALE (the picture's starting factor,
-// 1..16, default 4), DARVOLT_FULLSCREEN (1 starts fullscreen) and
-// DARVOLT_VOLUME (0..100, default 25). Values that do not read as such keep
-// the default.
+// How the window starts: the picture's factor (1..16), fullscreen or not,
+// and the speaker's volume (0..100). The command line and the DARVOLT_
+// variables choose them.
 struct PortSettings {
     int scale = 4;
     bool fullscreen = false;
     int volumePercent = 25;
 };
-
-PortSettings ReadPortSettings(const char* scale, const char* fullscreen, const char* volume);
-PortSettings PortSettingsFromEnvironment();
 
 // The name of a screenshot taken at the given local time:
 // "darvolt-YYYYMMDD-HHMMSS.png".

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/sdl/port_settings.h"
 
 namespace darv {
 
@@ -11,6 +12,6 @@ namespace darv {
 // diskette, the printer log, and the other programs started beside this one.
 // Returns the program's exit status; when no window can be opened, says why
 // on standard error and returns 1.
-int RunOnSdl(std::string_view programName, const ProgramEntry& entry);
+int RunOnSdl(std::string_view programName, const ProgramEntry& entry, const PortSettings& settings);
 
 }  // namespace darv

@@ -3,10 +3,14 @@
 #include <SDL.h>
 #include <stdlib.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <iostream>
 
 #include "platform/adapter/png.h"
+#include "platform/backend.h"
 
 namespace darv {
 namespace {
@@ -51,7 +55,8 @@ SdlSession::SdlSession(std::string_view programName, const PortSettings& setting
       settings_(settings),
       audio_(settings.volumePercent),
       pump_(
-          window_, keys_, audio_, joystick_, [this] { TakeScreenshot(); }, [this] { ShowTitle(); }),
+          window_, keys_, audio_, joystick_, [this] { TakeScreenshot(); }, [this] { ShowTitle(); },
+          [this](double nowSeconds) { AfterEvents(nowSeconds); }),
       memory_(adapter_, clock_, StartingLowMemory()),
       programs_(memory_, [this] { Shutdown(); }),
       platform_{adapter_, keyboard_, joystick_, clock_, speaker_, printer_, disk_, *this, memory_} {
@@ -101,7 +106,22 @@ StartError SdlSession::Start(std::string_view name) {
 }
 
 void SdlSession::TakeScreenshot() {
-    WriteScreenshot(FreeScreenshotName(), adapter_);
+    std::error_code ignored;
+    const std::filesystem::path file = std::filesystem::absolute(FreeScreenshotName(), ignored);
+    errno = 0;
+    if (WriteScreenshot(file.string(), adapter_)) {
+        notice_.Show("screenshot " + file.string(), EventPump::Now());
+    } else {
+        const std::string reason = errno != 0 ? std::strerror(errno) : "cannot write it";
+        notice_.Show("no screenshot: " + reason, EventPump::Now());
+        std::cerr << CommandName(programName_) << ": cannot save the screenshot " << file.string()
+                  << ": " << reason << std::endl;
+    }
+    ShowTitle();
+}
+
+void SdlSession::AfterEvents(double nowSeconds) {
+    if (notice_.TakeExpiry(nowSeconds)) ShowTitle();
 }
 
 void SdlSession::ShowTitle() {
@@ -111,6 +131,7 @@ void SdlSession::ShowTitle() {
     } else if (audio_.Volume() != settings_.volumePercent) {
         title += " (volume " + std::to_string(audio_.Volume()) + "%)";
     }
+    if (const auto notice = notice_.Current(EventPump::Now())) title += " - " + *notice;
     window_.SetTitle(title);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_joystick.h"
 #include "platform/sdl/sdl_services.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/title_notice.h"
 
 namespace darv {
 
@@ -37,11 +38,14 @@ private:
     // controllers first; if the start fails after that, they come back.
     StartError Start(std::string_view name) override;
     void Shutdown();
+    // F12: the picture goes to the current folder; the title says where, or why it failed.
     void TakeScreenshot();
     void ShowTitle();
+    void AfterEvents(double nowSeconds);
 
     std::string programName_;
     PortSettings settings_;
+    TitleNotice notice_;
     Adapter adapter_;
     SdlWindow window_{adapter_};
     KeyQueue keys_;

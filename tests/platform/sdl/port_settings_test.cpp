@@ -9,25 +9,6 @@
 namespace darv {
 namespace {
 
-TEST(ReadPortSettings, DefaultsAndValidValues) {
-    const PortSettings defaults = ReadPortSettings(nullptr, nullptr, nullptr);
-    EXPECT_EQ(defaults.scale, 4);
-    EXPECT_FALSE(defaults.fullscreen);
-    EXPECT_EQ(defaults.volumePercent, 25);
-
-    const PortSettings chosen = ReadPortSettings("2", "1", "0");
-    EXPECT_EQ(chosen.scale, 2);
-    EXPECT_TRUE(chosen.fullscreen);
-    EXPECT_EQ(chosen.volumePercent, 0);
-
-    for (const char* bad : {"", "0", "17", "3x", "-1", "abc"}) {
-        EXPECT_EQ(ReadPortSettings(bad, nullptr, nullptr).scale, 4) << bad;
-    }
-    EXPECT_FALSE(ReadPortSettings(nullptr, "yes", nullptr).fullscreen);
-    EXPECT_FALSE(ReadPortSettings(nullptr, "0", nullptr).fullscreen);
-    EXPECT_EQ(ReadPortSettings(nullptr, nullptr, "101").volumePercent, 25);
-}
-
 TEST(ScreenshotName, DateAndTimeInTheName) {
     EXPECT_EQ(ScreenshotName(2024, 3, 7, 9, 5, 0), "darvolt-20240307-090500.png");
 }

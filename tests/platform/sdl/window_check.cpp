@@ -62,7 +62,7 @@ void PushText(const char* text) {
 
 class Checks {
 public:
-    void Expect(bool passed, std::string_view what) {
+    void Expect(bool passed, const std::string& what) {
         std::cout << (passed ? "ok      " : "FAILED  ") << what << std::endl;
         failures_ += passed ? 0 : 1;
     }
@@ -117,6 +117,14 @@ void CheckKeys(Platform& platform, Checks& checks) {
     checks.Expect(platform.keyboard.Poll().empty(), "nothing more waiting");
 }
 
+// The title of this program's one window.
+std::string WindowTitle() {
+    for (Uint32 id = 1; id < 16; ++id) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return SDL_GetWindowTitle(window);
+    }
+    return {};
+}
+
 void CheckScreenshot(Platform& platform, Checks& checks) {
     const auto before = Screenshots();
     PushKeyDown(SDLK_F12);
@@ -128,7 +136,24 @@ void CheckScreenshot(Platform& platform, Checks& checks) {
     const Frame frame = platform.display.Render();
     checks.Expect(picture && picture->width == 320 && picture->rgb == frame.rgb,
                   "screenshot holds the adapter's picture");
+    // The title goes on after the sound state that the key checks left in it.
+    const std::string where =
+        " - screenshot " + std::filesystem::absolute(shot->filename()).string();
+    checks.Expect(WindowTitle().starts_with("DARVOLT") && WindowTitle().ends_with(where),
+                  "the title says where the screenshot went: " + WindowTitle());
     std::filesystem::remove(*shot);
+
+    // A folder that has gone away takes no picture, and the title says why.
+    const std::filesystem::path here = std::filesystem::current_path();
+    const std::filesystem::path gone = here / "screenshot-folder-gone";
+    std::filesystem::create_directory(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    PushKeyDown(SDLK_F12);
+    platform.clock.Sleep(0.1);
+    std::filesystem::current_path(here);
+    checks.Expect(WindowTitle().ends_with(" - no screenshot: No such file or directory"),
+                  "the title says why the screenshot failed: " + WindowTitle());
 }
 
 void CheckTiming(Platform& platform, Checks& checks) {
@@ -241,8 +266,11 @@ int main(int argc, char** argv) {
     const bool child = std::getenv(darv::kChildVariable) != nullptr;
     const bool automatic = argc > 1 && std::string_view{argv[1]} == "--auto";
     const double holdSeconds = argc > 2 ? std::stod(argv[2]) : 0.0;
-    return darv::RunOnSdl("DARVOLT", [&](darv::Platform& platform) {
-        if (child) return darv::RunChild(platform);
-        return automatic ? darv::RunChecks(platform, holdSeconds) : darv::RunManual(platform);
-    });
+    return darv::RunOnSdl(
+        "DARVOLT",
+        [&](darv::Platform& platform) {
+            if (child) return darv::RunChild(platform);
+            return automatic ? darv::RunChecks(platform, holdSeconds) : darv::RunManual(platform);
+        },
+        darv::PortSettings{});
 }
