@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include "rules/game_state.h"
+
 namespace darv {
 
 // The squares of an entered move in screen coordinates: files 1..8 from the
@@ -11,5 +15,12 @@ struct EnteredSquares {
     int targetRow = 0;
     friend bool operator==(const EnteredSquares&, const EnteredSquares&) = default;
 };
+
+// The entered squares as the move the rules check.
+inline Move MoveOf(const EnteredSquares& squares) {
+    auto coordinate = [](int value) { return static_cast<std::int16_t>(value); };
+    return {coordinate(squares.originFile), coordinate(squares.originRow),
+            coordinate(squares.targetFile), coordinate(squares.targetRow)};
+}
 
 }  // namespace darv

@@ -13,12 +13,6 @@ namespace darv {
 
 namespace {
 
-Move MoveOf(const EnteredSquares& squares) {
-    auto coordinate = [](int value) { return static_cast<std::int16_t>(value); };
-    return {coordinate(squares.originFile), coordinate(squares.originRow),
-            coordinate(squares.targetFile), coordinate(squares.targetRow)};
-}
-
 // How the side to move stands: its board as it sees it, with its rights.
 MateVerdict VerdictFor(const Board& board, const TwoPlayers& players, Colour colour,
                        int enPassantFile) {
@@ -57,8 +51,7 @@ bool Promotes(const Game& game, Colour mover, const Move& move) {
 }
 
 Darv2Event Refuse(Game& game, RefusalReason reason) {
-    game.state.moveFound = 0;
-    ShowRefusal(game.screen, game.keys, reason);
+    RefuseMove(game, reason);
     return Darv2Event::MoveRefused;
 }
 

@@ -38,24 +38,17 @@ Darv2Event NewGame(Darv2Game& program) {
 }
 
 Darv2Event ContinueGame(Darv2Game& program) {
-    Game& game = program.game;
-    DiskDialogueServices services = DiskServicesOf(game);
-    const ContinueExit exit = darv::ContinueGame(services);
-    if (exit.kind == ContinueExit::Kind::NewGame) return Darv2Event::NewGameChosen;
+    const std::optional<SavedGame> saved = ContinueSavedGame(program.game);
+    if (!saved) return Darv2Event::NewGameChosen;
     // The level and stopScore of the file are read and never used.
-    game.board = exit.game.board;
-    game.state.humanColour = exit.game.humanColour;
-    program.players.sideToMove = SideToMoveOf(exit.game.lastNumber);
-    RedrawGameScreen(game);
+    program.players.sideToMove = SideToMoveOf(saved->lastNumber);
     return Darv2Event::GameLoaded;
 }
 
 Darv2Event EndGame(Darv2Game& program) {
-    Game& game = program.game;
-    const EndSound sound =
-        game.endMessage == two_player_end::kMate ? EndSound::MateTune : EndSound::RisingSweeps;
-    const EndChoice choice = ShowEndOfGame(game.screen, game.keys, game.endMessage, sound,
-                                           /*eraseThinkingFigure=*/false);
+    // There is no thinking figure to erase.
+    const EndChoice choice =
+        ShowEndOfGame(program.game, two_player_end::kMate, /*eraseThinkingFigure=*/false);
     return choice == EndChoice::Restart ? Darv2Event::RestartChosen : Darv2Event::EndChosen;
 }
 

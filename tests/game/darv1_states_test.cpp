@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <utility>
+#include "common/transition_table.h"
 
 namespace darv {
 namespace {
@@ -11,11 +10,7 @@ namespace {
 using S = Darv1State;
 using E = Darv1Event;
 
-struct Transition {
-    S state;
-    E event;
-    S next;
-};
+using Transition = testing::Transition<S, E>;
 
 // The one-player program's turn cycle: every state, every event its work can
 // end in, and the state that follows.
@@ -50,24 +45,9 @@ constexpr Transition kTransitions[] = {
 };
 // clang-format on
 
-TEST(Darv1States, EachEventOfAStateLeadsToItsNextState) {
-    for (const Transition& t : kTransitions) {
-        EXPECT_EQ(NextState(t.state, t.event), t.next)
-            << static_cast<int>(t.state) << " " << static_cast<int>(t.event);
-    }
-}
-
-// Any other pair is a fault of the program, which the main loop stops on.
-TEST(Darv1States, NoOtherEventLeavesAState) {
-    std::set<std::pair<S, E>> listed;
-    for (const Transition& t : kTransitions) listed.insert({t.state, t.event});
-    for (int state = 0; state <= static_cast<int>(S::EndProgram); ++state) {
-        for (int event = 0; event <= static_cast<int>(E::EndChosen); ++event) {
-            const auto pair = std::pair{static_cast<S>(state), static_cast<E>(event)};
-            if (listed.contains(pair)) continue;
-            EXPECT_EQ(NextState(pair.first, pair.second), std::nullopt) << state << " " << event;
-        }
-    }
+TEST(Darv1States, EachEventOfAStateLeadsToItsNextStateAndNoOtherLeavesIt) {
+    testing::ExpectTransitions<S, E>(kTransitions, S::EndProgram, E::EndChosen,
+                                     [](S state, E event) { return NextState(state, event); });
 }
 
 }  // namespace

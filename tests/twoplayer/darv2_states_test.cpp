@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <utility>
+#include "common/transition_table.h"
 
 namespace darv {
 namespace {
@@ -11,11 +10,7 @@ namespace {
 using S = Darv2State;
 using E = Darv2Event;
 
-struct Transition {
-    S state;
-    E event;
-    S next;
-};
+using Transition = testing::Transition<S, E>;
 
 // The two-player program's turn cycle: every state, every event its work
 // can end in, and the state that follows.
@@ -43,19 +38,8 @@ constexpr Transition kTransitions[] = {
 // clang-format on
 
 TEST(Darv2States, EachEventOfAStateLeadsToItsNextStateAndNoOtherLeavesIt) {
-    std::set<std::pair<S, E>> listed;
-    for (const Transition& t : kTransitions) {
-        EXPECT_EQ(NextState(t.state, t.event), t.next)
-            << static_cast<int>(t.state) << " " << static_cast<int>(t.event);
-        listed.insert({t.state, t.event});
-    }
-    for (int state = 0; state <= static_cast<int>(S::EndProgram); ++state) {
-        for (int event = 0; event <= static_cast<int>(E::EndChosen); ++event) {
-            const auto pair = std::pair{static_cast<S>(state), static_cast<E>(event)};
-            if (listed.contains(pair)) continue;
-            EXPECT_EQ(NextState(pair.first, pair.second), std::nullopt) << state << " " << event;
-        }
-    }
+    testing::ExpectTransitions<S, E>(kTransitions, S::EndProgram, E::EndChosen,
+                                     [](S state, E event) { return NextState(state, event); });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/core/game.h"
 #include "input/key_reader.h"
 #include "screen/game_screen.h"
 
@@ -25,5 +26,9 @@ enum class EndChoice { Restart, End };
 // and Ctrl+E; every other key is ignored.
 EndChoice ShowEndOfGame(GameScreen& screen, KeyReader& keyReader, std::string_view endMessage,
                         EndSound sound, bool eraseThinkingFigure);
+
+// The same for the game's endMessage: the mate tune when it is the program's
+// mate text, the sweeps for every other end.
+EndChoice ShowEndOfGame(Game& game, std::string_view mateMessage, bool eraseThinkingFigure);
 
 }  // namespace darv

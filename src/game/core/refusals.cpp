@@ -52,4 +52,9 @@ void ShowRefusal(GameScreen& screen, KeyReader& keys, RefusalReason reason) {
     screen.ClearMessagePanel();
 }
 
+void RefuseMove(Game& game, RefusalReason reason) {
+    game.state.moveFound = 0;
+    ShowRefusal(game.screen, game.keys, reason);
+}
+
 }  // namespace darv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/game.h"
 #include "input/key_reader.h"
 #include "rules/validation.h"
 #include "screen/game_screen.h"
@@ -12,5 +13,9 @@ namespace darv {
 // reason at rows 14 to 17; then a key is awaited and the panel cleared. The
 // caller starts the move entry again without restarting the clock.
 void ShowRefusal(GameScreen& screen, KeyReader& keys, RefusalReason reason);
+
+// A move refused: the refusal shown, and moveFound left at 0 so that the
+// entry that follows keeps the clock running.
+void RefuseMove(Game& game, RefusalReason reason);
 
 }  // namespace darv

@@ -74,6 +74,16 @@ CommandResult SaveGameCommand(Game& game, const SavedGame& saved) {
     return CommandResult::EndEntry(EntryOutcome::EnterAgain);
 }
 
+std::optional<SavedGame> ContinueSavedGame(Game& game) {
+    DiskDialogueServices services = DiskServicesOf(game);
+    const ContinueExit exit = ContinueGame(services);
+    if (exit.kind == ContinueExit::Kind::NewGame) return std::nullopt;
+    game.board = exit.game.board;
+    game.state.humanColour = exit.game.humanColour;
+    RedrawGameScreen(game);
+    return exit.game;
+}
+
 DiskDialogueServices DiskServicesOf(Game& game) {
     return {game.screen, game.keys, game.platform.disk};
 }

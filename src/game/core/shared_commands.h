@@ -41,6 +41,11 @@ CommandResult ClearBoard(Game& game, ClearShownBoard alsoShown);
 // screen again and a fresh move entry, or the end of the program.
 CommandResult SaveGameCommand(Game& game, const SavedGame& saved);
 
+// C at the title: the continue dialogue. A game read puts its board and
+// colour in place and is drawn; the program takes the rest of the numbers
+// it keeps. Nothing when a new game is to start.
+std::optional<SavedGame> ContinueSavedGame(Game& game);
+
 // What the saved-game dialogues need of the game.
 DiskDialogueServices DiskServicesOf(Game& game);
 

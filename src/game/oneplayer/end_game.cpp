@@ -4,11 +4,8 @@
 namespace darv {
 
 Darv1Event EndGame(Darv1Game& program) {
-    Game& game = program.game;
-    const EndSound sound =
-        game.endMessage == end_messages::kMate ? EndSound::MateTune : EndSound::RisingSweeps;
-    const EndChoice choice = ShowEndOfGame(game.screen, game.keys, game.endMessage, sound,
-                                           /*eraseThinkingFigure=*/true);
+    const EndChoice choice =
+        ShowEndOfGame(program.game, end_messages::kMate, /*eraseThinkingFigure=*/true);
     return choice == EndChoice::Restart ? Darv1Event::RestartChosen : Darv1Event::EndChosen;
 }
 

@@ -13,12 +13,6 @@ namespace darv {
 
 namespace {
 
-Move MoveOf(const EnteredSquares& squares) {
-    auto coordinate = [](int value) { return static_cast<std::int16_t>(value); };
-    return {coordinate(squares.originFile), coordinate(squares.originRow),
-            coordinate(squares.targetFile), coordinate(squares.targetRow)};
-}
-
 // The steps after an accepted move, in their order: the redraw, the printer
 // record, the draw test, the promotion, the fixed opening reply and the
 // removal of a pawn taken en passant.
@@ -58,10 +52,8 @@ Darv1Event AcceptHumanMove(Darv1Game& program, const MoveVerdict& verdict, const
     return Darv1Event::OpeningReplyMade;
 }
 
-// The refusal shown; the entry that follows keeps the clock running.
 Darv1Event Refuse(Game& game, RefusalReason reason) {
-    game.state.moveFound = 0;
-    ShowRefusal(game.screen, game.keys, reason);
+    RefuseMove(game, reason);
     return Darv1Event::MoveRefused;
 }
 

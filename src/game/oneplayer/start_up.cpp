@@ -46,17 +46,12 @@ Darv1Event NewGame(Darv1Game& program) {
 }
 
 Darv1Event ContinueGame(Darv1Game& program) {
-    Game& game = program.game;
-    DiskDialogueServices services = DiskServicesOf(game);
-    const ContinueExit exit = darv::ContinueGame(services);
-    if (exit.kind == ContinueExit::Kind::NewGame) return Darv1Event::NewGameChosen;
+    const std::optional<SavedGame> saved = ContinueSavedGame(program.game);
+    if (!saved) return Darv1Event::NewGameChosen;
     // Only the position, the colour and the level were kept; every other
     // value is as the start-up left it. The person moves first.
-    game.board = exit.game.board;
-    game.state.humanColour = exit.game.humanColour;
-    game.state.level = exit.game.level;
-    game.state.stopScore = exit.game.stopScore;
-    RedrawGameScreen(game);
+    program.game.state.level = saved->level;
+    program.game.state.stopScore = saved->stopScore;
     return Darv1Event::GameLoaded;
 }
 
