@@ -2,7 +2,8 @@
 
 namespace darv {
 
-HeadlessPrinter::HeadlessPrinter(const std::optional<std::filesystem::path>& file) {
+HeadlessPrinter::HeadlessPrinter(const std::optional<std::filesystem::path>& file)
+    : fileGiven_(file.has_value()) {
     if (file) file_.open(*file, std::ios::binary | std::ios::trunc);
 }
 

@@ -20,11 +20,14 @@ public:
     PrinterStatus Write(std::string_view bytes) override;
 
     void SetStatus(PrinterStatus status) { status_ = status; }
+    // False when a file was given and could not be opened for writing.
+    bool FileOpen() const { return !fileGiven_ || file_.is_open(); }
     const std::string& Bytes() const { return bytes_; }
 
 private:
     PrinterStatus status_ = PrinterStatus::Ok;
     std::string bytes_;
+    bool fileGiven_ = false;
     std::ofstream file_;
 };
 
