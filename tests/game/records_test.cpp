@@ -187,20 +187,22 @@ TEST_F(PrinterLogTest, FormFeedFollowsEveryFifthEntry) {
     EXPECT_EQ(log.movesOnPage, 0);
     EXPECT_EQ(p.printer.paper.size(), 5 * entry.size() + 3);
     EXPECT_EQ(p.printer.paper.substr(p.printer.paper.size() - 3), "\f\r\n");
+    EXPECT_EQ(p.printer.writes, 5) << "each entry, form feed included, is one write";
     Print();
     EXPECT_EQ(p.printer.paper.substr(5 * entry.size() + 3), entry);
 }
 
-TEST_F(PrinterLogTest, EveryFailureOpensTheDialogueAndAnyKeyReprints) {
+TEST_F(PrinterLogTest, EveryFailureOpensTheDialogueAndAnyKeyReprintsTheEntryOnce) {
     for (PrinterStatus failure : {PrinterStatus::TimeOut, PrinterStatus::DeviceFault,
                                   PrinterStatus::OutOfPaper, PrinterStatus::Other}) {
         SCOPED_TRACE(static_cast<int>(failure));
         p.printer.paper.clear();
-        // The third part of the entry fails: what reached the paper stays.
-        p.printer.script = {PrinterStatus::Ok, PrinterStatus::Ok, failure};
-        bool asked = false;
+        p.printer.writes = 0;
+        // The second write fails, as a full disk fails the second entry.
+        p.printer.script = {PrinterStatus::Ok, failure};
+        int asked = 0;
         p.keyboard.onIdle = [&] {
-            asked = true;
+            ++asked;
             EXPECT_EQ(p.TextAt(8, 33, 5), "CHECK");
             EXPECT_EQ(Panel(9), "PRINTER  ");
             EXPECT_EQ(p.TextAt(11, 33, 5), "PRESS");
@@ -211,15 +213,39 @@ TEST_F(PrinterLogTest, EveryFailureOpensTheDialogueAndAnyKeyReprints) {
             return true;
         };
         Print();
-        EXPECT_TRUE(asked);
+        EXPECT_EQ(asked, 0);
+        Print();
+        EXPECT_EQ(asked, 1);
         EXPECT_EQ(Panel(8), "         ") << "the dialogue is cleared";
-        const std::string& paper = p.printer.paper;
-        ASSERT_GT(paper.size(), entry.size());
-        const std::string partial = paper.substr(0, paper.size() - entry.size());
-        EXPECT_EQ(entry.substr(0, partial.size()), partial);
-        EXPECT_EQ(paper.substr(partial.size()), entry) << "the whole entry is printed again";
+        EXPECT_EQ(p.printer.paper, entry + entry) << "the second entry once, whole";
+        EXPECT_EQ(p.printer.writes, 3);
         EXPECT_EQ(log.printerOn, 1);
+        log.movesOnPage = 0;
     }
+}
+
+TEST_F(PrinterLogTest, TheFormFeedGoesWithTheEntryThatEndsThePage) {
+    log.movesOnPage = 4;
+    p.printer.script = {PrinterStatus::OutOfPaper};
+    p.keyboard.onIdle = [&] {
+        p.keyboard.Type("r");
+        return true;
+    };
+    Print();
+    EXPECT_EQ(p.printer.paper, entry + "\f\r\n");
+    EXPECT_EQ(log.movesOnPage, 0);
+
+    // Escape drops the fifth entry with its form feed: the page is not full.
+    log.movesOnPage = 4;
+    p.printer.paper.clear();
+    p.printer.script = {PrinterStatus::OutOfPaper};
+    p.keyboard.onIdle = [&] {
+        p.keyboard.queued.emplace_back(1, keys::kEscape);
+        return true;
+    };
+    Print();
+    EXPECT_EQ(p.printer.paper, "");
+    EXPECT_EQ(log.movesOnPage, 4);
 }
 
 TEST_F(PrinterLogTest, EscapeInTheDialogueTurnsTheLogOff) {
@@ -232,7 +258,7 @@ TEST_F(PrinterLogTest, EscapeInTheDialogueTurnsTheLogOff) {
     EXPECT_EQ(log.printerOn, 0);
     EXPECT_EQ(Panel(17), "PRT=OFF  ");
     EXPECT_EQ(p.printer.paper, "");
-    EXPECT_EQ(p.printer.writes, 1) << "the rest of the entry is not printed";
+    EXPECT_EQ(p.printer.writes, 1) << "the entry is not printed";
     EXPECT_EQ(log.movesOnPage, 0);
 }
 
