@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -8,6 +12,8 @@
 #include "game/core/printer_log.h"
 #include "game/oneplayer/move_display.h"
 #include "input/fake_platform.h"
+#include "platform/host/file_printer.h"
+#include "platform/host/scratch_directory.h"
 
 namespace darv::testing {
 namespace {
@@ -260,6 +266,35 @@ TEST_F(PrinterLogTest, EscapeInTheDialogueTurnsTheLogOff) {
     EXPECT_EQ(p.printer.paper, "");
     EXPECT_EQ(p.printer.writes, 1) << "the entry is not printed";
     EXPECT_EQ(log.movesOnPage, 0);
+}
+
+// The log on a named pipe, as DARVOLT_PRINTER=F with mkfifo F: the game
+// never waits longer than the printer's time-out for a reader.
+TEST_F(PrinterLogTest, APipeWithoutAReaderBringsTheDialogueAndARetryReachesTheReader) {
+    ScratchDirectory dir;
+    const std::filesystem::path fifo = dir.path() / "F";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::vector<std::string> reports;
+    FilePrinter pipe{fifo, [&](std::string_view line) { reports.emplace_back(line); },
+                     std::chrono::milliseconds{100}};
+    PrinterLog pipeLog{pipe, p.screen, keys, clock};
+    pipeLog.printerOn = 1;
+    int reader = -1;
+    p.keyboard.onIdle = [&] {
+        EXPECT_EQ(p.TextAt(8, 33, 5), "CHECK");
+        // The person starts a reader, then retries.
+        reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        p.keyboard.Type("r");
+        return true;
+    };
+    pipeLog.PrintMoveRecord(board, 1, kE2E4);
+    ASSERT_GE(reader, 0);
+    std::string received(2 * entry.size(), '\0');
+    const ssize_t got = ::read(reader, received.data(), received.size());
+    ::close(reader);
+    EXPECT_EQ(received.substr(0, got > 0 ? std::size_t(got) : 0), entry);
+    EXPECT_EQ(pipeLog.printerOn, 1);
+    EXPECT_EQ(reports.size(), 1u);
 }
 
 class BlinkTest : public ::testing::Test {
