@@ -10,6 +10,7 @@
 
 #include "darv1_session.h"
 #include "platform/host/file_descriptor.h"
+#include "platform/host/file_size_limit.h"
 #include "platform/host/scratch_directory.h"
 
 namespace darv {
@@ -75,6 +76,38 @@ TEST(Darv1PrinterPipe, WithoutAReaderTheDialogueComesAndARetryReachesTheReader) 
     EXPECT_EQ(received.find("\r\n  `p' FROM  E 2  TO  E 4 "), 0u) << received;
     EXPECT_EQ(received.find("`p' FROM", 5), std::string::npos) << "the entry once";
     EXPECT_NE(received.find("`N' FROM  B 8  TO  C 6 "), std::string::npos) << received;
+}
+
+// The log on a disk that fills up during the computer's entry: the dialogue
+// comes, the file keeps the person's entry only, and after room is made the
+// retry adds the computer's entry once.
+TEST(Darv1PrinterFile, AFullDiskKeepsWholeEntriesAndTheRetryAddsTheEntryOnce) {
+    const testing::ScratchDirectory dir;
+    const std::filesystem::path log = dir.path() / "DARVOLT.LOG";
+    HeadlessSession session({.tickLowByte = 7, .printerFile = log}, AllPrograms());
+    ASSERT_TRUE(session.Start("DARV1"));
+    ASSERT_EQ(session.Wait(), WaitResult::Waiting);
+    for (const char* keys : {" ", "1", "y"}) {
+        session.Type(keys);
+        ASSERT_EQ(session.Wait(), WaitResult::Waiting);
+    }
+    session.Key("F5");
+    ASSERT_EQ(session.Wait(), WaitResult::Waiting);
+    {
+        const testing::FileSizeLimit roomForOneEntry{400};
+        session.Type("e2e4");
+        ASSERT_EQ(session.Wait(), WaitResult::Waiting);
+        EXPECT_EQ(session.Text(8, 33, 5), "CHECK");
+        EXPECT_EQ(dir.ReadFile("DARVOLT.LOG"), session.PrinterBytes()) << "no torn entry";
+        EXPECT_EQ(session.PrinterBytes().find("`p' FROM  E 2  TO  E 4 "), 4u);
+        EXPECT_EQ(session.PrinterBytes().find("FROM", 20), std::string::npos);
+    }
+    session.Type("r");
+    ASSERT_EQ(session.Wait(), WaitResult::Waiting);
+    const std::string logged = dir.ReadFile("DARVOLT.LOG");
+    EXPECT_EQ(logged, session.PrinterBytes());
+    EXPECT_EQ(logged.find("`N' FROM  B 8  TO  C 6 "), logged.rfind("`")) << logged;
+    EXPECT_EQ(logged.find("`N' FROM"), logged.rfind("`N' FROM")) << "the reply's entry once";
 }
 
 }  // namespace

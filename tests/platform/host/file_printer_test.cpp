@@ -3,16 +3,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "platform/host/file_descriptor.h"
 #include "scratch_directory.h"
 
@@ -20,6 +19,7 @@ namespace darv {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::FileSizeLimit;
 using testing::ScratchDirectory;
 
 // About the size of a log entry, below the pipe's atomic write size.
@@ -146,26 +146,6 @@ TEST(FilePrinter, ReportsAFullDeviceAsOutOfPaperAndAMissingFolderAsOther) {
     ScratchDirectory dir;
     EXPECT_EQ(FilePrinter{dir.path() / "gone" / "LOG"}.Write("x"), PrinterStatus::Other);
 }
-
-// Lets files grow to a size, as a nearly full disk does: a write across it
-// stops there, and the next one fails (with EFBIG and SIGXFSZ, ignored here).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limited{bytes, saved_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(FilePrinter, AFailedWriteLeavesTheFileAsItWasSoARetryAddsTheEntryOnce) {
     ScratchDirectory dir;
