@@ -225,7 +225,7 @@ TEST_F(PrinterLogTest, EveryFailureOpensTheDialogueAndAnyKeyReprintsTheEntryOnce
         EXPECT_EQ(Panel(8), "         ") << "the dialogue is cleared";
         EXPECT_EQ(p.printer.paper, entry + entry) << "the second entry once, whole";
         EXPECT_EQ(p.printer.writes, 3);
-        EXPECT_EQ(log.printerOn, 1);
+        EXPECT_TRUE(log.printerOn);
         log.movesOnPage = 0;
     }
 }
@@ -278,7 +278,7 @@ TEST_F(PrinterLogTest, APipeWithoutAReaderBringsTheDialogueAndARetryReachesTheRe
     FilePrinter pipe{fifo, [&](std::string_view line) { reports.emplace_back(line); },
                      std::chrono::milliseconds{100}};
     PrinterLog pipeLog{pipe, p.screen, keys, clock};
-    pipeLog.printerOn = 1;
+    pipeLog.printerOn = true;
     int reader = -1;
     p.keyboard.onIdle = [&] {
         EXPECT_EQ(p.TextAt(8, 33, 5), "CHECK");
@@ -293,7 +293,7 @@ TEST_F(PrinterLogTest, APipeWithoutAReaderBringsTheDialogueAndARetryReachesTheRe
     const ssize_t got = ::read(reader, received.data(), received.size());
     ::close(reader);
     EXPECT_EQ(received.substr(0, got > 0 ? std::size_t(got) : 0), entry);
-    EXPECT_EQ(pipeLog.printerOn, 1);
+    EXPECT_TRUE(pipeLog.printerOn);
     EXPECT_EQ(reports.size(), 1u);
 }
 
