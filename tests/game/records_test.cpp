@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -8,6 +12,8 @@
 #include "game/core/printer_log.h"
 #include "game/oneplayer/move_display.h"
 #include "input/fake_platform.h"
+#include "platform/host/file_printer.h"
+#include "platform/host/scratch_directory.h"
 
 namespace darv::testing {
 namespace {
@@ -187,20 +193,22 @@ TEST_F(PrinterLogTest, FormFeedFollowsEveryFifthEntry) {
     EXPECT_EQ(log.movesOnPage, 0);
     EXPECT_EQ(p.printer.paper.size(), 5 * entry.size() + 3);
     EXPECT_EQ(p.printer.paper.substr(p.printer.paper.size() - 3), "\f\r\n");
+    EXPECT_EQ(p.printer.writes, 5) << "each entry, form feed included, is one write";
     Print();
     EXPECT_EQ(p.printer.paper.substr(5 * entry.size() + 3), entry);
 }
 
-TEST_F(PrinterLogTest, EveryFailureOpensTheDialogueAndAnyKeyReprints) {
+TEST_F(PrinterLogTest, EveryFailureOpensTheDialogueAndAnyKeyReprintsTheEntryOnce) {
     for (PrinterStatus failure : {PrinterStatus::TimeOut, PrinterStatus::DeviceFault,
                                   PrinterStatus::OutOfPaper, PrinterStatus::Other}) {
         SCOPED_TRACE(static_cast<int>(failure));
         p.printer.paper.clear();
-        // The third part of the entry fails: what reached the paper stays.
-        p.printer.script = {PrinterStatus::Ok, PrinterStatus::Ok, failure};
-        bool asked = false;
+        p.printer.writes = 0;
+        // The second write fails, as a full disk fails the second entry.
+        p.printer.script = {PrinterStatus::Ok, failure};
+        int asked = 0;
         p.keyboard.onIdle = [&] {
-            asked = true;
+            ++asked;
             EXPECT_EQ(p.TextAt(8, 33, 5), "CHECK");
             EXPECT_EQ(Panel(9), "PRINTER  ");
             EXPECT_EQ(p.TextAt(11, 33, 5), "PRESS");
@@ -211,15 +219,39 @@ TEST_F(PrinterLogTest, EveryFailureOpensTheDialogueAndAnyKeyReprints) {
             return true;
         };
         Print();
-        EXPECT_TRUE(asked);
+        EXPECT_EQ(asked, 0);
+        Print();
+        EXPECT_EQ(asked, 1);
         EXPECT_EQ(Panel(8), "         ") << "the dialogue is cleared";
-        const std::string& paper = p.printer.paper;
-        ASSERT_GT(paper.size(), entry.size());
-        const std::string partial = paper.substr(0, paper.size() - entry.size());
-        EXPECT_EQ(entry.substr(0, partial.size()), partial);
-        EXPECT_EQ(paper.substr(partial.size()), entry) << "the whole entry is printed again";
-        EXPECT_EQ(log.printerOn, 1);
+        EXPECT_EQ(p.printer.paper, entry + entry) << "the second entry once, whole";
+        EXPECT_EQ(p.printer.writes, 3);
+        EXPECT_TRUE(log.printerOn);
+        log.movesOnPage = 0;
     }
+}
+
+TEST_F(PrinterLogTest, TheFormFeedGoesWithTheEntryThatEndsThePage) {
+    log.movesOnPage = 4;
+    p.printer.script = {PrinterStatus::OutOfPaper};
+    p.keyboard.onIdle = [&] {
+        p.keyboard.Type("r");
+        return true;
+    };
+    Print();
+    EXPECT_EQ(p.printer.paper, entry + "\f\r\n");
+    EXPECT_EQ(log.movesOnPage, 0);
+
+    // Escape drops the fifth entry with its form feed: the page is not full.
+    log.movesOnPage = 4;
+    p.printer.paper.clear();
+    p.printer.script = {PrinterStatus::OutOfPaper};
+    p.keyboard.onIdle = [&] {
+        p.keyboard.queued.emplace_back(1, keys::kEscape);
+        return true;
+    };
+    Print();
+    EXPECT_EQ(p.printer.paper, "");
+    EXPECT_EQ(log.movesOnPage, 4);
 }
 
 TEST_F(PrinterLogTest, EscapeInTheDialogueTurnsTheLogOff) {
@@ -232,8 +264,37 @@ TEST_F(PrinterLogTest, EscapeInTheDialogueTurnsTheLogOff) {
     EXPECT_EQ(log.printerOn, 0);
     EXPECT_EQ(Panel(17), "PRT=OFF  ");
     EXPECT_EQ(p.printer.paper, "");
-    EXPECT_EQ(p.printer.writes, 1) << "the rest of the entry is not printed";
+    EXPECT_EQ(p.printer.writes, 1) << "the entry is not printed";
     EXPECT_EQ(log.movesOnPage, 0);
+}
+
+// The log on a named pipe, as DARVOLT_PRINTER=F with mkfifo F: the game
+// never waits longer than the printer's time-out for a reader.
+TEST_F(PrinterLogTest, APipeWithoutAReaderBringsTheDialogueAndARetryReachesTheReader) {
+    ScratchDirectory dir;
+    const std::filesystem::path fifo = dir.path() / "F";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::vector<std::string> reports;
+    FilePrinter pipe{fifo, [&](std::string_view line) { reports.emplace_back(line); },
+                     std::chrono::milliseconds{100}};
+    PrinterLog pipeLog{pipe, p.screen, keys, clock};
+    pipeLog.printerOn = true;
+    int reader = -1;
+    p.keyboard.onIdle = [&] {
+        EXPECT_EQ(p.TextAt(8, 33, 5), "CHECK");
+        // The person starts a reader, then retries.
+        reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        p.keyboard.Type("r");
+        return true;
+    };
+    pipeLog.PrintMoveRecord(board, 1, kE2E4);
+    ASSERT_GE(reader, 0);
+    std::string received(2 * entry.size(), '\0');
+    const ssize_t got = ::read(reader, received.data(), received.size());
+    ::close(reader);
+    EXPECT_EQ(received.substr(0, got > 0 ? std::size_t(got) : 0), entry);
+    EXPECT_TRUE(pipeLog.printerOn);
+    EXPECT_EQ(reports.size(), 1u);
 }
 
 class BlinkTest : public ::testing::Test {

@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <cstdlib>
-#include <vector>
 
 #include "platform/text/basic_numbers.h"
 #include "screen/texts.h"
@@ -62,20 +61,6 @@ std::string DiagramRow(const Board& board, int row, int humanColour) {
     return line;
 }
 
-// The parts of an entry in the order they are sent; a failure stops at the
-// part that failed.
-std::vector<std::string> EntryParts(const Board& board, int humanColour, const EnteredSquares& move,
-                                    int minutes, int seconds) {
-    std::vector<std::string> parts;
-    const char moved = PieceLetterOf(board, move.targetRow, move.targetFile, humanColour);
-    parts.push_back(ForPrinter(MoveLine(moved, move, minutes, seconds)));
-    for (int row = 8; row >= 1; --row) {
-        parts.push_back(ForPrinter(DiagramRow(board, row, humanColour)));
-    }
-    parts.push_back(ForPrinter(std::string(1, kCarriageReturn)));
-    return parts;
-}
-
 }  // namespace
 
 char PieceLetterOf(const Board& board, int row, int file, int humanColour) {
@@ -112,35 +97,32 @@ char PieceLetterOf(const Board& board, int row, int file, int humanColour) {
 }
 
 std::string MoveRecordText(const Board& board, int humanColour, const EnteredSquares& move,
-                           int moveMinutes, int moveSeconds) {
-    std::string text;
-    for (const std::string& part : EntryParts(board, humanColour, move, moveMinutes, moveSeconds)) {
-        text += part;
+                           int moveMinutes, int moveSeconds, bool endsPage) {
+    const char moved = PieceLetterOf(board, move.targetRow, move.targetFile, humanColour);
+    std::string text = MoveLine(moved, move, moveMinutes, moveSeconds);
+    for (int row = 8; row >= 1; --row) text += DiagramRow(board, row, humanColour);
+    text += kCarriageReturn;
+    if (endsPage) {
+        text += kFormFeed;
+        text += kCarriageReturn;
     }
-    return text;
+    return ForPrinter(text);
 }
 
 void PrinterLog::PrintMoveRecord(const Board& board, int humanColour, const EnteredSquares& move) {
     for (;;) {
         clock_.ShowMoveClock();
-        bool sent = true;
-        for (const std::string& part :
-             EntryParts(board, humanColour, move, clock_.moveMinutes, clock_.moveSeconds)) {
-            if (!(sent = Send(part))) break;
+        const bool endsPage = movesOnPage + 1 == kEntriesPerPage;
+        // The whole entry in one write: a failure leaves no part of it in a
+        // log file, so a retry prints it once.
+        const std::string entry = MoveRecordText(board, humanColour, move, clock_.moveMinutes,
+                                                 clock_.moveSeconds, endsPage);
+        if (printer_.Write(entry) == PrinterStatus::Ok) {
+            movesOnPage = endsPage ? 0 : movesOnPage + 1;
+            return;
         }
-        if (sent) {
-            ++movesOnPage;
-            if (movesOnPage == kEntriesPerPage) {
-                movesOnPage = 0;
-                sent = Send(ForPrinter(std::string{kFormFeed, kCarriageReturn}));
-            }
-        }
-        if (sent || !PrinterTrouble()) return;
+        if (!PrinterTrouble()) return;
     }
-}
-
-bool PrinterLog::Send(std::string_view bytes) {
-    return printer_.Write(bytes) == PrinterStatus::Ok;
 }
 
 bool PrinterLog::PrinterTrouble() {

@@ -17,9 +17,10 @@ namespace darv {
 char PieceLetterOf(const Board& board, int row, int file, int humanColour);
 
 // The bytes of one log entry as they reach the printer (every carriage
-// return followed by a line feed), without the form feed that ends a page.
+// return followed by a line feed); an entry that ends a page ends with the
+// form feed and its carriage return.
 std::string MoveRecordText(const Board& board, int humanColour, const EnteredSquares& move,
-                           int moveMinutes, int moveSeconds);
+                           int moveMinutes, int moveSeconds, bool endsPage);
 
 // The printer log: one line and a diagram of the position for every move
 // while printerOn is set, and a form feed after every fifth entry.
@@ -28,10 +29,11 @@ public:
     PrinterLog(Printer& printer, GameScreen& screen, KeyReader& keys, MoveClock& clock)
         : printer_(printer), screen_(screen), keys_(keys), clock_(clock) {}
 
-    // Prints the entry of the move just made (the caller checks printerOn).
+    // Prints the entry of the move just made (the caller checks printerOn),
+    // the form feed of a full page included, as one write to the printer.
     // A printer failure opens the printer dialogue: Escape turns the log off
-    // and drops the rest of the entry, any other key prints the whole entry
-    // again. It always returns; no printer failure stops the program.
+    // and drops the entry, any other key prints the whole entry again. It
+    // always returns; no printer failure stops the program.
     void PrintMoveRecord(const Board& board, int humanColour, const EnteredSquares& move);
 
     bool printerOn = false;
@@ -40,7 +42,6 @@ public:
 private:
     // The dialogue in the message panel; true when the entry is to be printed again.
     bool PrinterTrouble();
-    bool Send(std::string_view bytes);
 
     Printer& printer_;
     GameScreen& screen_;

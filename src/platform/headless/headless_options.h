@@ -23,7 +23,8 @@ struct HeadlessOptions {
     std::uint8_t tickLowByte = 0;
     // The time of day at start, in seconds after midnight.
     int startSecondOfDay = 12 * 60 * 60;
-    // Where printer bytes go besides memory.
+    // Where printer bytes go besides memory; opened once the disk folder is
+    // made, so it may lie in it.
     std::optional<std::filesystem::path> printerFile{};
     HandoffBlock handoff{};
     // What the launcher's adapter check finds.

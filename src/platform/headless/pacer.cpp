@@ -6,13 +6,13 @@
 namespace darv {
 
 void Pacer::GrantSpan(std::int64_t micros) {
-    assert(micros >= 0);
+    assert(micros >= 0 && micros <= clock_.MicrosLeft());
     grant_ = Grant::Span;
     deadlineMicros_ = clock_.ElapsedMicros() + micros;
 }
 
 void Pacer::GrantUntilWaiting(std::int64_t limitMicros) {
-    assert(limitMicros >= 0);
+    assert(limitMicros >= 0 && limitMicros <= clock_.MicrosLeft());
     grant_ = Grant::UntilWaiting;
     deadlineMicros_ = clock_.ElapsedMicros() + limitMicros;
 }

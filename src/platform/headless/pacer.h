@@ -19,7 +19,8 @@ public:
 
     Pacer(VirtualClock& clock, Baton& baton) : clock_(clock), baton_(baton) {}
 
-    // Driver side, before resuming the program.
+    // Driver side, before resuming the program; no further than the clock's
+    // capacity.
     void GrantSpan(std::int64_t micros);
     void GrantUntilWaiting(std::int64_t limitMicros);
 

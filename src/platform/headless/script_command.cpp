@@ -1,12 +1,12 @@
 #include "platform/headless/script_command.h"
 
 #include <charconv>
-#include <cmath>
 #include <functional>
 #include <map>
 
 #include "platform/headless/headless_programs.h"
 #include "platform/headless/key_names.h"
+#include "platform/headless/virtual_clock.h"
 
 namespace darv {
 
@@ -40,12 +40,18 @@ std::optional<int> WholeNumber(std::string_view word, int low, int high) {
     return value;
 }
 
+// A time of 0 up to the virtual clock's capacity, in seconds.
 std::optional<double> Seconds(std::string_view word) {
     double value = 0;
     const auto [rest, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc{} || rest != word.data() + word.size()) return std::nullopt;
-    if (!std::isfinite(value) || value < 0) return std::nullopt;
+    // Written so that NaN fails too.
+    if (!(value >= 0 && value <= static_cast<double>(kClockCapacitySeconds))) return std::nullopt;
     return value;
+}
+
+std::string SecondsRange() {
+    return "from 0 to " + std::to_string(kClockCapacitySeconds);
 }
 
 std::optional<Stick> StickNamed(std::string_view word) {
@@ -87,14 +93,14 @@ Parsed ParseWait(std::string_view rest) {
     const auto words = Words(rest);
     if (words.empty()) return script::Wait{};
     const auto limit = words.size() == 1 ? Seconds(words[0]) : std::nullopt;
-    if (!limit) return Error("wait: expected nothing or a limit in seconds");
+    if (!limit) return Error("wait: expected nothing or a limit in seconds " + SecondsRange());
     return script::Wait{limit};
 }
 
 Parsed ParseRun(std::string_view rest) {
     const auto words = Words(rest);
     const auto seconds = words.size() == 1 ? Seconds(words[0]) : std::nullopt;
-    if (!seconds) return Error("run: expected SECONDS, a number of 0 or more");
+    if (!seconds) return Error("run: expected SECONDS " + SecondsRange());
     return script::Run{*seconds};
 }
 

@@ -9,6 +9,7 @@
 #include "platform/headless/headless_programs.h"
 #include "platform/headless/script_arguments.h"
 #include "platform/headless/script_command.h"
+#include "platform/headless/virtual_clock.h"
 
 namespace darv {
 
@@ -49,12 +50,14 @@ public:
         return {};
     }
     std::string operator()(const script::Wait& c) {
-        const WaitResult result =
-            session_.Wait(c.limitSeconds.value_or(HeadlessSession::kDefaultWaitLimitSeconds));
-        out_ << WaitAnswer(result) << std::endl;
+        const double limit = c.limitSeconds.value_or(HeadlessSession::kDefaultWaitLimitSeconds);
+        if (std::string refused = BeyondTheClock("wait", limit); !refused.empty()) return refused;
+        out_ << WaitAnswer(session_.Wait(limit)) << std::endl;
         return {};
     }
     std::string operator()(const script::Run& c) {
+        if (std::string refused = BeyondTheClock("run", c.seconds); !refused.empty())
+            return refused;
         session_.Run(c.seconds);
         out_ << "ok" << std::endl;
         return {};
@@ -110,6 +113,17 @@ public:
     }
 
 private:
+    // Why the clock cannot keep that much more time, or nothing when it can.
+    std::string BeyondTheClock(std::string_view command, double seconds) const {
+        if (seconds <= session_.SecondsLeft()) return {};
+        char why[160];
+        std::snprintf(why, sizeof why,
+                      "%.*s: %g seconds is more than the virtual clock has left (%g of its %lld)",
+                      static_cast<int>(command.size()), command.data(), seconds,
+                      session_.SecondsLeft(), static_cast<long long>(kClockCapacitySeconds));
+        return why;
+    }
+
     HeadlessSession& session_;
     std::ostream& out_;
 };
@@ -155,11 +169,7 @@ int RunScriptSession(const ProgramRegistry& programs, std::string_view program,
         err << "darvscript: no program named " << program << std::endl;
         return 1;
     }
-    if (options.printerFile && !std::ofstream(*options.printerFile, std::ios::binary)) {
-        err << "darvscript: cannot write the printer file " << options.printerFile->string()
-            << std::endl;
-        return 1;
-    }
+    const std::string printerName = options.printerFile ? options.printerFile->string() : "";
     const bool temporaryDisk = !options.diskDir;
     const std::string diskName = temporaryDisk ? "a temporary folder" : options.diskDir->string();
     // darvscript leaves the folder behind, so that its files can be looked at.
@@ -167,6 +177,11 @@ int RunScriptSession(const ProgramRegistry& programs, std::string_view program,
     HeadlessSession session(std::move(options), programs);
     if (session.DiskDir().empty()) {
         err << "darvscript: cannot make the disk folder " << diskName << std::endl;
+        return 1;
+    }
+    // Looked at once the disk folder is made, as the printer file may go there.
+    if (!session.PrinterFileOpen()) {
+        err << "darvscript: cannot write the printer file " << printerName << std::endl;
         return 1;
     }
     if (temporaryDisk) out << "disk " << session.DiskDir().string() << std::endl;

@@ -1,5 +1,6 @@
 #include "platform/headless/session.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdlib>
 #include <exception>
@@ -180,7 +181,7 @@ void HeadlessSession::PressButton(Stick stick) {
 }
 
 WaitResult HeadlessSession::Wait(double limitSeconds) {
-    machine_->pacer.GrantUntilWaiting(ToMicros(limitSeconds));
+    machine_->pacer.GrantUntilWaiting(MicrosWithinTheClock(limitSeconds));
     switch (Resume()) {
         case HandBack::Waiting:
             return WaitResult::Waiting;
@@ -193,8 +194,14 @@ WaitResult HeadlessSession::Wait(double limitSeconds) {
     return WaitResult::Running;
 }
 
+std::int64_t HeadlessSession::MicrosWithinTheClock(double seconds) const {
+    assert(seconds <= SecondsLeft());
+    // Keeps a rounding in the last microsecond from passing the capacity.
+    return std::min(ToMicros(seconds), machine_->clock.MicrosLeft());
+}
+
 void HeadlessSession::Run(double seconds) {
-    machine_->pacer.GrantSpan(ToMicros(seconds));
+    machine_->pacer.GrantSpan(MicrosWithinTheClock(seconds));
     Resume();
 }
 
@@ -209,6 +216,9 @@ std::string HeadlessSession::CurrentProgram() const {
 }
 double HeadlessSession::Seconds() const {
     return machine_->clock.ElapsedSeconds();
+}
+double HeadlessSession::SecondsLeft() const {
+    return static_cast<double>(machine_->clock.MicrosLeft()) / kMicrosPerSecond;
 }
 
 std::string HeadlessSession::Text(int row, int column, int count) const {
@@ -248,6 +258,9 @@ std::vector<PlayedSound> HeadlessSession::TakeNewSounds() {
 
 const std::string& HeadlessSession::PrinterBytes() const {
     return machine_->printer.Bytes();
+}
+bool HeadlessSession::PrinterFileOpen() const {
+    return machine_->printer.FileOpen();
 }
 const std::filesystem::path& HeadlessSession::DiskDir() const {
     return diskDir_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -68,9 +69,11 @@ public:
     void PressButton(Stick stick);  // press and release
     void CloseWindow();             // as the user closes a program's window
 
-    // Running. A failure that escapes the program is rethrown here.
+    // Running, for 0 to SecondsLeft() seconds of virtual time. A failure that
+    // escapes the program is rethrown here.
     WaitResult Wait(double limitSeconds = kDefaultWaitLimitSeconds);
     void Run(double seconds);
+    double SecondsLeft() const;  // what is left of the clock's capacity
     bool Ended() const;
     std::optional<int> ExitStatus() const;  // once ended
     std::string CurrentProgram() const;     // upper case; changes on a switch
@@ -84,6 +87,8 @@ public:
     const std::vector<PlayedSound>& Sounds() const;
     std::vector<PlayedSound> TakeNewSounds();  // those since the last call
     const std::string& PrinterBytes() const;
+    // False when the options named a printer file that could not be opened.
+    bool PrinterFileOpen() const;
     // Empty when the folder could not be made.
     const std::filesystem::path& DiskDir() const;
     const Adapter& Display() const;
@@ -96,6 +101,7 @@ public:
 private:
     struct Machine;
     void ProgramThread(std::string name);
+    std::int64_t MicrosWithinTheClock(double seconds) const;
     // Lets the program run until it hands back; rethrows what escaped it.
     HandBack Resume();
 

@@ -14,6 +14,7 @@ constexpr std::int64_t kTicksPerTenSeconds = 182;
 
 std::int64_t ToMicros(double seconds) {
     if (!(seconds > 0)) return 0;
+    if (seconds >= static_cast<double>(kClockCapacitySeconds)) return kClockCapacityMicros;
     return std::llround(seconds * kMicrosPerSecond);
 }
 
@@ -29,7 +30,7 @@ VirtualClock::VirtualClock(int startSecondOfDay, std::uint8_t tickLowByte)
 }
 
 void VirtualClock::Advance(std::int64_t micros) {
-    assert(micros >= 0);
+    assert(micros >= 0 && micros <= MicrosLeft());
     elapsedMicros_ += micros;
 }
 

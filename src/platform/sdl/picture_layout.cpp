@@ -8,6 +8,14 @@ namespace {
 constexpr int kAreaUnitsWide = kPictureUnitsWide + 2 * kBorderUnitsWide;
 constexpr int kWindowUnitsHigh = kPictureUnitsHigh + 2 * kBorderUnitsHigh;
 
+// The picture's left edge: centred, moved right by the shift, and stopped at
+// the area's edge. Register 2 keeps any value it is given, and one far from
+// its standard would otherwise push the whole picture out of the window.
+int PictureLeft(int areaWidth, int pictureWidth, int shiftAreaPixels) {
+    const int room = std::max(0, areaWidth - pictureWidth);
+    return std::clamp(room / 2 + shiftAreaPixels, 0, room);
+}
+
 }  // namespace
 
 PictureLayout LayOutPicture(int drawableWidth, int drawableHeight, int shiftPixels) {
@@ -16,7 +24,8 @@ PictureLayout LayOutPicture(int drawableWidth, int drawableHeight, int shiftPixe
     if (layout.factor >= 1) {
         layout.picture.width = kPictureUnitsWide * layout.factor;
         layout.picture.height = kPictureUnitsHigh * layout.factor;
-        layout.picture.x = (drawableWidth - layout.picture.width) / 2 + shiftPixels * layout.factor;
+        layout.picture.x =
+            PictureLeft(drawableWidth, layout.picture.width, shiftPixels * layout.factor);
     } else {
         // Too small for whole pixels: keep everything visible at a fraction.
         layout.factor = 0;
@@ -25,7 +34,7 @@ PictureLayout LayOutPicture(int drawableWidth, int drawableHeight, int shiftPixe
         layout.picture.width = std::max(1, static_cast<int>(kPictureUnitsWide * scale));
         layout.picture.height = std::max(1, static_cast<int>(kPictureUnitsHigh * scale));
         layout.picture.x =
-            (drawableWidth - layout.picture.width) / 2 + static_cast<int>(shiftPixels * scale);
+            PictureLeft(drawableWidth, layout.picture.width, static_cast<int>(shiftPixels * scale));
     }
     layout.picture.y = (drawableHeight - layout.picture.height) / 2;
     return layout;

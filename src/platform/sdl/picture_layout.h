@@ -27,8 +27,9 @@ struct PictureLayout {
 
 // Where the picture goes in a drawable area: the largest whole factor at which
 // the picture and its side borders fit, centred, then moved right by the
-// shift (in 320-wide pixels). An area too small even for factor 1 gets the
-// picture scaled down to fit.
+// shift (in 320-wide pixels, negative to the left) until its edge meets the
+// area's edge, so the whole picture stays in view whatever the shift. An area
+// too small even for factor 1 gets the picture scaled down to fit.
 PictureLayout LayOutPicture(int drawableWidth, int drawableHeight, int shiftPixels);
 
 struct WindowSize {

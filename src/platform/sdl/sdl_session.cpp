@@ -34,6 +34,14 @@ std::optional<std::string> NoDisplayReason() {
     return std::string{"no display found (set DISPLAY or WAYLAND_DISPLAY)"};
 }
 
+// Printer trouble explained on standard error, named after the running
+// program, as the game itself shows only its printer dialogue.
+PrinterReport ReportOnStandardError(std::string_view programName) {
+    return [command = CommandName(programName)](std::string_view reason) {
+        std::cerr << command << ": " << reason << '\n';
+    };
+}
+
 std::string FreeScreenshotName() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -58,6 +66,7 @@ SdlSession::SdlSession(std::string_view programName, const PortSettings& setting
           window_, keys_, audio_, joystick_, [this] { TakeScreenshot(); }, [this] { ShowTitle(); },
           [this](double nowSeconds) { AfterEvents(nowSeconds); }),
       memory_(adapter_, clock_, StartingLowMemory()),
+      printer_(PrinterTargetFromEnvironment(), ReportOnStandardError(programName)),
       programs_(memory_, [this] { Shutdown(); }),
       platform_{adapter_, keyboard_, joystick_, clock_, speaker_, printer_, disk_, *this, memory_} {
 }

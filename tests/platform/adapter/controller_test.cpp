@@ -24,6 +24,13 @@ TEST(SyncRegisterTest, RegisterTwoShiftsThePicture) {
     EXPECT_EQ(adapter.HorizontalShiftPixels(), -16);
     WriteRegister(adapter, 3, 10);  // another register leaves the position alone
     EXPECT_EQ(adapter.SyncPosition(), 47);
+    // Any value is kept as it was written; the window decides how much of it shows.
+    WriteRegister(adapter, 2, 0);
+    EXPECT_EQ(adapter.SyncPosition(), 0);
+    EXPECT_EQ(adapter.HorizontalShiftPixels(), 360);
+    WriteRegister(adapter, 2, 255);
+    EXPECT_EQ(adapter.SyncPosition(), 255);
+    EXPECT_EQ(adapter.HorizontalShiftPixels(), -1680);
 }
 
 TEST(SyncRegisterTest, EveryModeChangeRestoresTheStandardPosition) {

@@ -61,6 +61,7 @@ TEST(ScriptLine, KeyNamesBecomeKeys) {
 
 TEST(ScriptLine, NumbersAndChoices) {
     EXPECT_EQ(Parse<script::Run>("run 2.5").seconds, 2.5);
+    EXPECT_EQ(Parse<script::Run>("run 1e9").seconds, 1e9) << "the virtual clock's capacity";
     EXPECT_FALSE(Parse<script::Wait>("wait").limitSeconds.has_value());
     EXPECT_EQ(Parse<script::Wait>("wait 30").limitSeconds, 30.0);
     const auto text = Parse<script::Text>("text 25 40 1");
@@ -96,6 +97,13 @@ TEST(ScriptLine, BadLinesAreErrors) {
              "stick A 256 1", "press",        "press AB",    "sounds now",  "printer jammed",
              "printer",       "disk broken",  "quit now",
          }) {
+        EXPECT_TRUE(std::holds_alternative<ScriptError>(ParseScriptLine(line))) << line;
+    }
+}
+
+TEST(ScriptLine, TimesTheVirtualClockCannotKeepAreErrors) {
+    for (const char* line : {"run 9.3e12", "wait 1e308", "run 1000000000.5", "wait -5", "wait nan",
+                             "run inf", "wait -inf"}) {
         EXPECT_TRUE(std::holds_alternative<ScriptError>(ParseScriptLine(line))) << line;
     }
 }

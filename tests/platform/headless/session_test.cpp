@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/headless/script_runner.h"
 #include "tiny_programs.h"
 
 namespace darv {
@@ -232,6 +233,24 @@ TEST(HeadlessClock, WaitGivesUpOnAProgramThatNeverWaits) {
     EXPECT_NEAR(session.Seconds(), HeadlessSession::kDefaultWaitLimitSeconds, 1e-6);
     EXPECT_EQ(session.Wait(2.0), WaitResult::Running);
     EXPECT_NEAR(session.Seconds(), HeadlessSession::kDefaultWaitLimitSeconds + 2, 1e-6);
+}
+
+TEST(HeadlessClock, ScriptIsRefusedTimeBeyondTheClocksCapacity) {
+    HeadlessSession session({}, {{"SLEEP", [](Platform& p) {
+                                      p.clock.Sleep(2e9);
+                                      return 0;
+                                  }}});
+    session.Start("SLEEP");
+    std::istringstream script("run 999999999\nwait 0.5\nwait 2\nrun 1\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunScriptCommands(session, script, out, err), 1);
+    EXPECT_EQ(out.str(), "ok\nrunning\n");
+    EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
+              "darvscript: line 3: wait: 2 seconds is more than the virtual clock has left (0.5 "
+              "of its 1000000000)");
+    EXPECT_EQ(session.Seconds(), 999999999.5);
+    EXPECT_EQ(session.SecondsLeft(), 0.5);
 }
 
 TEST(HeadlessSpeaker, ForegroundSoundWaitsForTheQueuedNotes) {

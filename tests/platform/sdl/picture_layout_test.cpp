@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "platform/adapter/adapter.h"
+
 namespace darv {
 namespace {
 
@@ -24,6 +29,12 @@ TEST(LayOutPicture, LargestWholeFactorWithRoomForTheShiftBesideIt) {
         {1920, 1080, 8, 4, {352, 60, 1280, 960}},
         {1920, 1080, -8, 4, {288, 60, 1280, 960}},
         {416, 240, 48, 1, {96, 0, 320, 240}},
+        // Beyond the border the picture stops at the window's edge: register 2
+        // at 0 (360 pixels right) and at 255 (1680 left) in the 40-column timing.
+        {1664, 1088, 360, 4, {384, 64, 1280, 960}},
+        {1664, 1088, -1680, 4, {0, 64, 1280, 960}},
+        {1920, 1080, 360, 4, {640, 60, 1280, 960}},
+        {416, 240, 49, 1, {96, 0, 320, 240}},
     };
     for (const Case& c : cases) {
         const PictureLayout layout = LayOutPicture(c.width, c.height, c.shift);
@@ -39,6 +50,29 @@ TEST(LayOutPicture, AShiftOfFortyEightPixelsStaysInsideTheWindow) {
         EXPECT_LE(layout.picture.x + layout.picture.width, width) << width;
         EXPECT_GE(layout.picture.x, 0) << width;
         EXPECT_EQ(layout.picture.width * 3, layout.picture.height * 4) << width;
+    }
+}
+
+TEST(LayOutPicture, EveryRegisterTwoValueShowsTheWholePictureMovingOneWay) {
+    for (const int columns : {40, 80}) {
+        Adapter adapter;
+        adapter.SetTextMode(columns);
+        for (const auto& [width, height] : {std::pair{1664, 1088}, {1920, 1080}, {300, 180}}) {
+            int previousX = width;
+            for (int value = 0; value <= 255; ++value) {
+                adapter.OutPort(0x3D4, 2);
+                adapter.OutPort(0x3D5, static_cast<std::uint8_t>(value));
+                ASSERT_EQ(adapter.SyncPosition(), value) << "the register keeps its value";
+                const PixelRect picture =
+                    LayOutPicture(width, height, adapter.HorizontalShiftPixels()).picture;
+                SCOPED_TRACE(std::to_string(columns) + " columns, " + std::to_string(width) +
+                             " wide, register 2 at " + std::to_string(value));
+                EXPECT_GE(picture.x, 0);
+                EXPECT_LE(picture.x + picture.width, width);
+                EXPECT_LE(picture.x, previousX) << "a larger value moves the picture left";
+                previousX = picture.x;
+            }
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sdl/picture_layout.h"
@@ -106,6 +107,19 @@ TEST_F(SurfacePresenterTest, ChangesAfterTheFirstPictureKeepTheWindowWhole) {
     const Frame wide = Checkered(640);
     presenter_->Present(wide, kRed, -8, false);
     EXPECT_EQ(Shown(), Expected(wide, kRed, -8));
+}
+
+TEST_F(SurfacePresenterTest, AShiftFarBeyondTheBorderKeepsTheWholePictureInTheWindow) {
+    const Frame frame = Checkered(320);
+    // Register 2 at 0 and at 255 in the 40-column timing.
+    for (const int shift : {360, -1680}) {
+        presenter_->Present(frame, kBlue, shift, false);
+        const std::vector<std::uint32_t> shown = Shown();
+        EXPECT_EQ(shown, Expected(frame, kBlue, shift)) << shift;
+        const auto pictureShown = std::count_if(shown.begin(), shown.end(),
+                                                [](std::uint32_t rgb) { return rgb != kBlue; });
+        EXPECT_EQ(pictureShown, 320 * 240) << "the whole picture at factor 1, shift " << shift;
+    }
 }
 
 TEST_F(SurfacePresenterTest, AResizedWindowGetsTheWholePictureAtItsNewSize) {
