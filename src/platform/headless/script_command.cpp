@@ -200,6 +200,37 @@ Parsed ParseClose(std::string_view rest) {
     return script::Close{};
 }
 
+// An address of the PC's memory in hex ("4F0", "4F0h" or "0x4F0"), below 1 MiB.
+std::optional<std::uint32_t> Address(std::string_view word) {
+    if (word.starts_with("0x") || word.starts_with("0X")) {
+        word.remove_prefix(2);
+    } else if (word.ends_with('h') || word.ends_with('H')) {
+        word.remove_suffix(1);
+    }
+    std::uint32_t value = 0;
+    const auto [rest, error] = std::from_chars(word.data(), word.data() + word.size(), value, 16);
+    if (word.empty() || error != std::errc{} || rest != word.data() + word.size()) {
+        return std::nullopt;
+    }
+    if (value > 0xFFFFF) return std::nullopt;
+    return value;
+}
+
+Parsed ParsePeek(std::string_view rest) {
+    const auto words = Words(rest);
+    if (words.size() == 1 || words.size() == 2) {
+        const auto address = Address(words[0]);
+        const auto count = words.size() == 2 ? WholeNumber(words[1], 1, 16) : 1;
+        if (address && count) return script::Peek{*address, *count};
+    }
+    return Error("peek: expected a hex ADDRESS and a COUNT of 1..16");
+}
+
+Parsed ParseSync(std::string_view rest) {
+    if (!Words(rest).empty()) return Error("sync: takes no arguments");
+    return script::Sync{};
+}
+
 Parsed ParseQuit(std::string_view rest) {
     if (!Words(rest).empty()) return Error("quit: takes no arguments");
     return script::Quit{};
@@ -223,7 +254,8 @@ std::variant<ScriptCommand, ScriptError> ParseScriptLine(std::string_view line) 
         {"RUN", ParseRun},       {"SCREEN", ParseScreen}, {"TEXT", ParseText},
         {"EXPECT", ParseExpect}, {"PNG", ParsePng},       {"STICK", ParseStick},
         {"PRESS", ParsePress},   {"SOUNDS", ParseSounds}, {"PRINTER", ParsePrinter},
-        {"DISK", ParseDisk},     {"CLOSE", ParseClose},   {"QUIT", ParseQuit},
+        {"DISK", ParseDisk},     {"CLOSE", ParseClose},   {"PEEK", ParsePeek},
+        {"SYNC", ParseSync},     {"QUIT", ParseQuit},
     };
     const auto parser = kParsers.find(word);
     if (parser == kParsers.end()) {

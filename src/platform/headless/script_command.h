@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -60,6 +61,11 @@ struct SetDisk {
 };
 // The user closes the program's window.
 struct Close {};
+struct Peek {
+    std::uint32_t address = 0;
+    int count = 1;
+};
+struct Sync {};
 struct Quit {};
 
 }  // namespace script
@@ -68,7 +74,7 @@ using ScriptCommand =
     std::variant<script::Blank, script::Type, script::Key, script::Wait, script::Run,
                  script::Screen, script::Text, script::Expect, script::Png, script::SetStick,
                  script::Press, script::Sounds, script::SetPrinter, script::SetDisk, script::Close,
-                 script::Quit>;
+                 script::Peek, script::Sync, script::Quit>;
 
 struct ScriptError {
     std::string message;

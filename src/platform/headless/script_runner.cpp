@@ -107,6 +107,19 @@ public:
         session_.CloseWindow();
         return {};
     }
+    std::string operator()(const script::Peek& c) {
+        for (int i = 0; i < c.count; ++i) {
+            const auto offset = static_cast<std::uint32_t>(i);
+            out_ << (i > 0 ? " " : "")
+                 << static_cast<int>(session_.Memory().Peek(c.address + offset));
+        }
+        out_ << std::endl;
+        return {};
+    }
+    std::string operator()(const script::Sync&) {
+        out_ << session_.Display().SyncPosition() << std::endl;
+        return {};
+    }
     std::string operator()(const script::Quit&) {
         quit = true;
         return {};

@@ -78,6 +78,12 @@ TEST(ScriptLine, NumbersAndChoices) {
     EXPECT_EQ(Parse<script::SetDisk>("disk media").failure, DiskError::MediaError);
     EXPECT_EQ(Parse<script::SetDisk>("disk full").failure, DiskError::DiskFull);
     EXPECT_EQ(Parse<script::SetDisk>("disk ok").failure, DiskError::None);
+    const auto peek = Parse<script::Peek>("peek 4F0 3");
+    EXPECT_EQ(peek.address, 0x4F0u);
+    EXPECT_EQ(peek.count, 3);
+    EXPECT_EQ(Parse<script::Peek>("peek 0x410").count, 1);
+    EXPECT_EQ(Parse<script::Peek>("peek B8000h").address, 0xB8000u);
+    Parse<script::Sync>("sync");
     Parse<script::Screen>("screen");
     Parse<script::Sounds>("sounds");
     Parse<script::Quit>("QUIT");
@@ -95,7 +101,8 @@ TEST(ScriptLine, BadLinesAreErrors) {
              "text 0 1 5",    "text 26 1 5",  "text 1 81 1", "text 1 1 -1", "expect 1 1",
              "expect 1 1 ",   "expect x 1 A", "png",         "stick C 1 1", "stick A 1",
              "stick A 256 1", "press",        "press AB",    "sounds now",  "printer jammed",
-             "printer",       "disk broken",  "quit now",
+             "printer",       "disk broken",  "quit now",    "peek",        "peek G10",
+             "peek 100000",   "peek 4F0 0",   "peek 4F0 17", "sync 2",
          }) {
         EXPECT_TRUE(std::holds_alternative<ScriptError>(ParseScriptLine(line))) << line;
     }
