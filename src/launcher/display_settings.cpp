@@ -1,0 +1,17 @@
+#include "launcher/display_settings.h"
+
+#include "screen/display_setup.h"
+
+namespace darv {
+
+void PlacePicture(Adapter& display, int horizontalSync) {
+    WriteSyncRegister(display, LowByte(horizontalSync));
+}
+
+void ApplyDisplaySettings(Platform& platform, const DisplaySettings& settings) {
+    PlacePicture(platform.display, settings.horizontalSync);
+    platform.memory.Poke(address::kHandoffBlock, LowByte(settings.colourDisplay));
+    platform.memory.Poke(address::kHandoffBlock + 1, LowByte(settings.horizontalSync));
+}
+
+}  // namespace darv
