@@ -4,11 +4,16 @@
 #   cmake -DEXECUTABLE=path "-DARGUMENTS=a,b,c" -DEXIT=0
 #         [-DSTDIN_FILE=file] [-DWORKING_DIRECTORY=dir] [-DENVIRONMENT=A=1,B=2]
 #         [-DEXPECTED_STDOUT_FILE=file] [-DSTDOUT_REGEX=re] [-DSTDERR_REGEX=re]
-#         [-DEXISTING_PATHS=a,b] [-DABSENT_GLOB=pattern] -P expect_run.cmake
+#         [-DEXISTING_PATHS=a,b] [-DABSENT_GLOB=pattern]
+#         [-DGIVEN_FILES=source=target,...] [-DEXPECTED_FILES=produced=expected,...]
+#         -P expect_run.cmake
 #
 # EXISTING_PATHS must be there after the run, and nothing may match ABSENT_GLOB.
 # ARGUMENTS and ENVIRONMENT are separated by commas, as a CMake list cannot
-# pass through -D. WORKING_DIRECTORY is made afresh for each run.
+# pass through -D. WORKING_DIRECTORY is made afresh for each run. GIVEN_FILES
+# are copied into it before the run (target relative to it); after the run
+# each produced file (relative to it) must equal its expected file byte for
+# byte.
 
 string(REPLACE "," ";" arguments "${ARGUMENTS}")
 set(command ${EXECUTABLE} ${arguments})
@@ -22,6 +27,15 @@ if(DEFINED WORKING_DIRECTORY)
 else()
   set(WORKING_DIRECTORY .)
 endif()
+string(REPLACE "," ";" given_files "${GIVEN_FILES}")
+foreach(pair IN LISTS given_files)
+  string(REPLACE "=" ";" pair "${pair}")
+  list(GET pair 0 source)
+  list(GET pair 1 target)
+  get_filename_component(target_folder ${WORKING_DIRECTORY}/${target} DIRECTORY)
+  file(MAKE_DIRECTORY ${target_folder})
+  file(COPY_FILE ${source} ${WORKING_DIRECTORY}/${target})
+endforeach()
 if(NOT DEFINED STDIN_FILE)
   set(STDIN_FILE /dev/null)
 endif()
@@ -69,6 +83,18 @@ if(DEFINED ABSENT_GLOB)
     set(failed TRUE)
   endif()
 endif()
+string(REPLACE "," ";" expected_files "${EXPECTED_FILES}")
+foreach(pair IN LISTS expected_files)
+  string(REPLACE "=" ";" pair "${pair}")
+  list(GET pair 0 produced)
+  list(GET pair 1 expected)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORKING_DIRECTORY}/${produced} ${expected}
+    RESULT_VARIABLE differs)
+  if(differs)
+    message(SEND_ERROR "${produced} differs from ${expected} (or is missing)")
+    set(failed TRUE)
+  endif()
+endforeach()
 if(failed)
   message(FATAL_ERROR "--- standard output:\n${out}\n--- standard error:\n${err}")
 endif()
