@@ -16,9 +16,10 @@ WERROR ?= $(if $(CI),ON,OFF)
 .PHONY: play test bench deb build-release build-test deps clean
 
 # The game's diskette is the folder disk/: preferences, saved games and the
-# printer log land there.
+# printer log land there. The launcher starts the game programs from beside
+# itself.
 play: build-release
-	mkdir -p disk && cd disk && ../build/release/bin/darv1
+	mkdir -p disk && cd disk && ../build/release/bin/darvolt
 
 test: build-test
 	cd build/test && ctest --output-on-failure -j $(JOBS)
