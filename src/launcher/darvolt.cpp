@@ -1,5 +1,7 @@
 #include "launcher/darvolt.h"
 
+#include <cassert>
+
 #include "launcher/display_dialogue.h"
 #include "launcher/launcher.h"
 #include "launcher/launcher_flow.h"
@@ -42,6 +44,7 @@ LauncherOutcome Step(Launcher& launcher, LauncherState state) {
         case LauncherState::Ended:
             break;
     }
+    assert(false && "an ended launcher takes no more steps");
     return LauncherOutcome::Quit;
 }
 

@@ -55,7 +55,8 @@ void ShowAdjustmentScreen(Adapter& display) {
 }
 
 // The arrows move the picture until Enter, between 45 (the left arrow's
-// limit) and 39, as the program always had it.
+// limit) and 39: kept as the launcher has always had it, one step further
+// to the right than the right arrow's own test suggests.
 void AdjustPicture(Launcher& launcher) {
     Adapter& display = launcher.platform.display;
     ShowAdjustmentScreen(display);
