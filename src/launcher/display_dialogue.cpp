@@ -4,6 +4,7 @@
 
 #include "launcher/preferences_file.h"
 #include "platform/keyboard.h"
+#include "screen/display_setup.h"
 
 namespace darv {
 
@@ -22,7 +23,7 @@ int DigitValue(const std::string& key) {
 
 void StartFromStandardPosition(Launcher& launcher) {
     launcher.settings.horizontalSync = kStandardHorizontalSync;
-    PlacePicture(launcher.platform.display, launcher.settings.horizontalSync);
+    WriteSyncRegister(launcher.platform.display, LowByte(launcher.settings.horizontalSync));
 }
 
 // 0 black-and-white or 1 colour; the keys 2 to 9 ask again.
@@ -70,9 +71,9 @@ void AdjustPicture(Launcher& launcher) {
         } else if (key.size() == 1 && key[0] == keys::kEnter) {
             return;
         } else if (key == keys::Extended(keys::kScanLeft)) {
-            if (sync < kStandardHorizontalSync) PlacePicture(display, ++sync);
+            if (sync < kStandardHorizontalSync) WriteSyncRegister(display, LowByte(++sync));
         } else if (key == keys::Extended(keys::kScanRight)) {
-            if (sync >= kRightArrowFrom) PlacePicture(display, --sync);
+            if (sync >= kRightArrowFrom) WriteSyncRegister(display, LowByte(--sync));
         }
     }
 }

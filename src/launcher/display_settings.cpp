@@ -4,12 +4,8 @@
 
 namespace darv {
 
-void PlacePicture(Adapter& display, int horizontalSync) {
-    WriteSyncRegister(display, LowByte(horizontalSync));
-}
-
 void ApplyDisplaySettings(Platform& platform, const DisplaySettings& settings) {
-    PlacePicture(platform.display, settings.horizontalSync);
+    WriteSyncRegister(platform.display, LowByte(settings.horizontalSync));
     platform.memory.Poke(address::kHandoffBlock, LowByte(settings.colourDisplay));
     platform.memory.Poke(address::kHandoffBlock + 1, LowByte(settings.horizontalSync));
 }

@@ -25,10 +25,6 @@ inline std::uint8_t LowByte(int value) {
     return static_cast<std::uint8_t>(value & 0xFF);
 }
 
-// The picture moved to the setting's position: a larger value moves it to
-// the left.
-void PlacePicture(Adapter& display, int horizontalSync);
-
 // The picture put in place and the settings left in hand-off bytes 0 and 1
 // (their low bytes) for the game program that is started next.
 void ApplyDisplaySettings(Platform& platform, const DisplaySettings& settings);
