@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "input/program_closed.h"
 #include "launcher/display_dialogue.h"
 #include "launcher/launcher.h"
 #include "launcher/launcher_flow.h"
@@ -53,7 +54,12 @@ LauncherOutcome Step(Launcher& launcher, LauncherState state) {
 int RunDarvolt(Platform& platform) {
     Launcher launcher(platform);
     for (LauncherState state = LauncherState::StartUp; state != LauncherState::Ended;) {
-        state = NextLauncherState(state, Step(launcher, state));
+        try {
+            state = NextLauncherState(state, Step(launcher, state));
+        } catch (const ProgramClosed&) {
+            // The window was closed while the launcher waited for a key.
+            state = LauncherState::Ended;
+        }
     }
     return launcher.exitStatus;
 }
