@@ -17,7 +17,7 @@ struct Launcher {
     // The title has been shown above the missing-preferences notice, so the
     // settings screen that follows goes without it.
     bool titleShown = false;
-    int exitStatus = 0;
+    int exitStatus = 0;  // 1 when the adapter is missing, so that a shell sees it
 };
 
 }  // namespace darv
