@@ -14,6 +14,12 @@ namespace {
 
 constexpr float kNoScore = -20.0f;
 
+Move MoveOf(SquareIndex origin, SquareIndex target) {
+    return Move{static_cast<std::int16_t>(FileOf(origin)), static_cast<std::int16_t>(RowOf(origin)),
+                static_cast<std::int16_t>(FileOf(target)),
+                static_cast<std::int16_t>(RowOf(target))};
+}
+
 // The tactical scan after a candidate move: its threat count and whether a person's piece
 // reaches the computer's king.
 struct Threats {
@@ -128,8 +134,11 @@ void Search::EvaluateVisit(SquareIndex origin, SquareIndex target) {
         return;
     }
     // A move that leaves the king attacked, or that would take the person's king, keeps its
-    // score for nothing: it is never chosen.
-    if (score.leavesKingAttacked || score.capturedCode == piece::kKing) return;
+    // score for nothing: it is never chosen; nor is a move the hooks do not allow.
+    if (score.leavesKingAttacked || score.capturedCode == piece::kKing ||
+        !hooks_.MayChoose(MoveOf(origin, target))) {
+        return;
+    }
     if (state_.level == 4 && score.moveScore > 0.0f) {
         LookAhead(origin, target, score.capturedCode, score.moveScore);
     } else {

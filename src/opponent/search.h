@@ -23,6 +23,13 @@ public:
     virtual ~SearchHooks() = default;
     virtual SearchPoll PollKey() = 0;
     virtual void TickMoveClock() = 0;
+    // Whether the top-level scan may choose the move. A move refused here is scored like every
+    // other, and then treated as one that leaves the king attacked. The game allows every move;
+    // the engine for chess programs narrows them to the moves it was asked to consider.
+    virtual bool MayChoose(const Move& move) {
+        (void)move;
+        return true;
+    }
 };
 
 // Hooks that do nothing: for tests, tools and benchmarks.

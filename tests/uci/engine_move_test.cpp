@@ -100,5 +100,38 @@ TEST(EngineMove, AnswersAreLegalAtEveryLevel) {
     }
 }
 
+// Allowing every legal move changes nothing; allowing one move gives that move.
+TEST(EngineMove, AllowedMovesNarrowTheChoiceOnly) {
+    for (const char* fen : {
+             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+             "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+             "r2q1rk1/pP1p2pp/Q4n2/bbp1p3/Np6/1B3NBn/pPPP1PPP/R3K2R b KQ - 0 1",
+             "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 b - - 0 1",
+         }) {
+        const UciPosition position = FromFen(fen);
+        AllowedMoves every;
+        for (const HumanMove& move : ListHumanLegalMoves(position.fen.board, position.fen.mover)) {
+            every.push_back(UciMoveOf(position, move));
+        }
+        for (int level = 1; level <= 4; ++level) {
+            SeededRandom free(level);
+            SeededRandom narrowed(level);
+            const GameState settings = AtLevel(level, free);
+            AtLevel(level, narrowed);
+            const EngineReply freeReply = ChooseEngineMove(position, settings, free, false);
+            const EngineReply everyReply =
+                ChooseEngineMove(position, settings, narrowed, false, every);
+            EXPECT_EQ(MoveText(everyReply), MoveText(freeReply)) << fen << " level " << level;
+            EXPECT_EQ(free.NextUniform(), narrowed.NextUniform()) << fen << " level " << level;
+            for (const UciMove& only : every) {
+                SeededRandom random(0);
+                const EngineReply reply =
+                    ChooseEngineMove(position, settings, random, false, AllowedMoves{only});
+                EXPECT_EQ(MoveText(reply), FormatUciMove(only)) << fen << " level " << level;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace darv

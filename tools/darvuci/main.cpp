@@ -33,6 +33,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::ios::sync_with_stdio(false);
-    darv::RunUciSession(std::cin, std::cout, darv::SeedFromClock());
+    darv::RunUciSession(std::cin, std::cout, darv::SeedFromClock);
     return 0;
 }

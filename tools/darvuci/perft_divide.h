@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,5 +24,11 @@ struct PerftReport {
 
 // depth 0 counts the position itself and lists no moves.
 PerftReport PerftDivide(const UciPosition& position, int depth);
+
+// PerftDivide as it goes: each line is handed on as soon as its count is known, in the same
+// order. Once stop reads true the count gives up within milliseconds and returns no total.
+std::optional<std::uint64_t> PerftDivide(const UciPosition& position, int depth,
+                                         const std::atomic<bool>& stop,
+                                         const std::function<void(const PerftLine&)>& onLine);
 
 }  // namespace darv

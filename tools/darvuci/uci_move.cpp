@@ -1,5 +1,7 @@
 #include "tools/darvuci/uci_move.h"
 
+#include <cctype>
+
 namespace darv {
 
 namespace {
@@ -22,8 +24,10 @@ std::optional<UciMove> ParseUciMove(std::string_view text) {
     if (!from || !to) return std::nullopt;
     UciMove move{*from, *to, 0};
     if (text.size() == 5) {
-        if (PromotionCode(text[4]) == 0) return std::nullopt;
-        move.promotion = text[4];
+        // Some chess programs write the promotion letter in capitals, as in standard notation.
+        const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(text[4])));
+        if (PromotionCode(letter) == 0) return std::nullopt;
+        move.promotion = letter;
     }
     return move;
 }

@@ -24,6 +24,7 @@ struct UciMove {
     friend bool operator==(const UciMove&, const UciMove&) = default;
 };
 
+// Also reads the promotion letter in capitals ("e7e8Q").
 std::optional<UciMove> ParseUciMove(std::string_view text);
 std::string FormatUciMove(const UciMove& move);
 

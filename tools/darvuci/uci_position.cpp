@@ -151,9 +151,10 @@ std::variant<UciPosition, UciError> ParseFenPosition(std::string_view fen) {
         position.halfmoveClock = *halfmoves;
     }
     if (fields.size() == 6) {
-        const std::optional<int> fullmoves = ParseCount(fields[5], 1);
+        // Some programs write 0 for a position set up by hand; the count starts at 1.
+        const std::optional<int> fullmoves = ParseCount(fields[5], 0);
         if (!fullmoves) return UciError{"bad fullmove number"};
-        position.fullmoveNumber = *fullmoves;
+        position.fullmoveNumber = std::max(*fullmoves, 1);
     }
 
     if (std::optional<UciError> error = CheckPlayable(position.fen.board)) return *error;
@@ -238,21 +239,37 @@ void PlayHumanMove(UciPosition& position, const HumanMove& move) {
     fen.whiteToMove = !fen.whiteToMove;
 }
 
-std::optional<UciError> PlayUciMove(UciPosition& position, std::string_view text) {
+std::variant<HumanMove, UciError> FindUciMove(const UciPosition& position, std::string_view text) {
     const std::optional<UciMove> parsed = ParseUciMove(text);
-    if (!parsed) return UciError{"bad move text '" + std::string(text) + "'"};
+    if (!parsed) return UciError{"bad move text"};
 
-    const Move wanted = ToBoardMove(*parsed, BoardIsTurned(position));
+    Move wanted = ToBoardMove(*parsed, BoardIsTurned(position));
+    const Board& board = position.fen.board;
+    // The king taking its own rook is how Chess960 writes castling; some programs send it for
+    // ordinary chess too. It means the king's two-square step towards that rook.
+    const bool kingTakesRook = board.At(wanted.fromRow, wanted.fromFile) == piece::kKing &&
+                               board.At(wanted.toRow, wanted.toFile) == piece::kRook &&
+                               wanted.fromRow == 1 && wanted.toRow == 1;
+    if (kingTakesRook) {
+        wanted.toFile =
+            static_cast<std::int16_t>(wanted.fromFile + (wanted.toFile > wanted.fromFile ? 2 : -2));
+    }
     const PieceCode wantedPromotion =
         parsed->promotion == 0 ? piece::kQueen : PromotionCode(parsed->promotion);
-    for (const HumanMove& move : ListHumanLegalMoves(position.fen.board, position.fen.mover)) {
+    for (const HumanMove& move : ListHumanLegalMoves(board, position.fen.mover)) {
         if (move.move != wanted) continue;
         if (move.promotion != 0 && move.promotion != wantedPromotion) continue;
         if (move.promotion == 0 && parsed->promotion != 0) break;
-        PlayHumanMove(position, move);
-        return std::nullopt;
+        return move;
     }
-    return UciError{"illegal move '" + std::string(text) + "'"};
+    return UciError{kingTakesRook ? "castling not allowed" : "illegal move"};
+}
+
+std::optional<UciError> PlayUciMove(UciPosition& position, std::string_view text) {
+    const auto found = FindUciMove(position, text);
+    if (const UciError* error = std::get_if<UciError>(&found)) return *error;
+    PlayHumanMove(position, std::get<HumanMove>(found));
+    return std::nullopt;
 }
 
 }  // namespace darv

@@ -31,10 +31,10 @@ inline bool BoardIsTurned(const UciPosition& position) {
 
 UciPosition StartPosition();
 
-// Reads a FEN text of four to six fields. Refuses positions the rules cannot play: a side
-// without exactly one king, a pawn on a back rank, the side not to move in check. A castling
-// right whose king or rook is not at home, and an en passant square without the pawn that has
-// just stepped past it, are dropped.
+// Reads a FEN text of four to six fields; a fullmove number 0 is read as 1. Refuses positions the
+// rules cannot play: a side without exactly one king, a pawn on a back rank, the side not to move
+// in check. A castling right whose king or rook is not at home, and an en passant square without
+// the pawn that has just stepped past it, are dropped.
 std::variant<UciPosition, UciError> ParseFenPosition(std::string_view fen);
 
 std::string ToFen(const UciPosition& position);
@@ -46,8 +46,12 @@ UciMove UciMoveOf(const UciPosition& position, const HumanMove& move);
 // the other side becomes the person.
 void PlayHumanMove(UciPosition& position, const HumanMove& move);
 
-// Makes a move given in long algebraic notation if the side to move may make it; a promotion
-// without its letter becomes a queen. On refusal the position is left as it was.
+// The legal move of the side to move that a long algebraic text names: a promotion without its
+// letter is a queen, and the king taking its own rook ("e1h1") is castling. The error says
+// whether the text is no move at all or a move the side may not make.
+std::variant<HumanMove, UciError> FindUciMove(const UciPosition& position, std::string_view text);
+
+// Makes the move FindUciMove finds; on refusal the position is left as it was.
 std::optional<UciError> PlayUciMove(UciPosition& position, std::string_view text);
 
 }  // namespace darv

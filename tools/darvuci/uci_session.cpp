@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 
 #include "opponent/levels.h"
 #include "tools/darvuci/board_text.h"
-#include "tools/darvuci/engine_move.h"
+#include "tools/darvuci/engine_score.h"
 #include "tools/darvuci/perft_divide.h"
+#include "tools/darvuci/text_excerpt.h"
 
 namespace darv {
 
 namespace {
 
 constexpr int kDefaultLevel = 4;
+// With AvoidRepetition on, the side at least this far ahead, in the opponent's units (a pawn is
+// 2), plays for a position not seen before.
+constexpr int kRepetitionLead = 2;
 
 std::vector<std::string_view> SplitWords(std::string_view line) {
     std::vector<std::string_view> words;
@@ -53,8 +58,8 @@ std::string Join(std::vector<std::string_view>::const_iterator begin,
     return text;
 }
 
-void Error(std::ostream& out, std::string_view message) {
-    out << "info string error " << message << std::endl;
+std::string Quoted(std::string_view text) {
+    return "'" + Excerpt(text) + "'";
 }
 
 constexpr std::string_view kCommands[] = {"uci",       "isready", "ucinewgame", "position",
@@ -65,156 +70,281 @@ bool IsCommand(std::string_view word) {
     return std::find(std::begin(kCommands), std::end(kCommands), word) != std::end(kCommands);
 }
 
+constexpr std::string_view kGoWords[] = {
+    "searchmoves", "ponder", "wtime", "btime",    "winc",     "binc",  "movestogo",
+    "depth",       "nodes",  "mate",  "movetime", "infinite", "perft",
+};
+
+bool IsGoWord(std::string_view word) {
+    return std::find(std::begin(kGoWords), std::end(kGoWords), word) != std::end(kGoWords);
+}
+
+bool HasWord(const std::vector<std::string_view>& words, std::string_view word) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+bool LeadsToSeenPosition(const UciPosition& position, const UciMove& move,
+                         const GameHistory& history) {
+    UciPosition next = position;
+    PlayUciMove(next, FormatUciMove(move));
+    return history.Seen(next);
+}
+
+std::string InfoLine(int depth, const EngineScore& score, const SearchStats& stats,
+                     std::chrono::microseconds elapsed, const std::string& line) {
+    const auto micros = std::max<std::int64_t>(elapsed.count(), 1);
+    const std::uint64_t nodes = stats.evaluations;
+    return "info depth " + std::to_string(depth) + " score " +
+           (score.mates ? "mate 1" : "cp " + std::to_string(score.centipawns)) + " nodes " +
+           std::to_string(nodes) + " nps " +
+           std::to_string(nodes * 1'000'000 / static_cast<std::uint64_t>(micros)) + " time " +
+           std::to_string(elapsed.count() / 1000) + " pv " + line;
+}
+
 }  // namespace
 
-UciSession::UciSession(std::uint8_t seed) : seed_(seed), random_(seed), position_(StartPosition()) {
+UciSession::UciSession(std::ostream& out, SeedSource clockSeed)
+    : out_(out), clockSeed_(std::move(clockSeed)), random_(0), position_(StartPosition()) {
     settings_.level = kDefaultLevel;
+    history_.Reset(*position_);
     Reseed();
 }
 
-bool UciSession::HandleLine(std::string_view line, std::ostream& out) {
+bool UciSession::HandleLine(std::string_view line) {
     Words words = SplitWords(line);
     if (words.empty()) return true;
     // Unknown words before a command are skipped, as the interface asks.
     const auto command = std::find_if(words.begin(), words.end(), IsCommand);
     if (command == words.end()) {
-        Error(out, "unknown command '" + Join(words.begin(), words.end()) + "'");
+        Error("unknown command " + Quoted(line));
         return true;
     }
     words.erase(words.begin(), command);
 
     const std::string_view name = words.front();
-    if (name == "quit") return false;
+    if (name == "quit") {
+        perft_.Stop();
+        return false;
+    }
     if (name == "uci") {
-        Identify(out);
+        Identify();
     } else if (name == "isready") {
-        out << "readyok" << std::endl;
+        out_.Line("readyok");
     } else if (name == "ucinewgame") {
-        FlushHeldBestMove(out);
+        perft_.Stop();
+        FlushHeldBestMove();
         NewGame();
     } else if (name == "position") {
-        SetPosition(words, out);
+        SetPosition(words);
     } else if (name == "go") {
-        FlushHeldBestMove(out);
-        Go(words, out);
-    } else if (name == "stop" || name == "ponderhit") {
-        FlushHeldBestMove(out);
+        perft_.Stop();
+        FlushHeldBestMove();
+        Go(words);
+    } else if (name == "stop") {
+        perft_.Stop();
+        FlushHeldBestMove();
+    } else if (name == "ponderhit") {
+        FlushHeldBestMove();
     } else if (name == "setoption") {
-        SetOption(words, out);
+        SetOption(words);
     } else if (name == "d") {
-        out << BoardText(position_) << std::flush;
+        ShowBoard();
     }
     // "debug" and "register" need no answer.
     return true;
 }
 
-void UciSession::Identify(std::ostream& out) const {
-    out << "id name darvuci 1.1\n"
-        << "id author the darvolt developers\n"
-        << "option name Level type spin default " << kDefaultLevel << " min 1 max 4\n"
-        << "option name Seed type spin default " << static_cast<int>(seed_) << " min 0 max 255\n"
-        << "uciok" << std::endl;
+void UciSession::FinishInput() {
+    perft_.Wait();
+}
+
+void UciSession::Identify() {
+    out_.Line("id name darvuci 1.1");
+    out_.Line("id author the darvolt developers");
+    out_.Line("option name Level type spin default " + std::to_string(kDefaultLevel) +
+              " min 1 max 4");
+    out_.Line("option name Seed type string default random");
+    out_.Line("option name AvoidRepetition type check default false");
+    out_.Line("uciok");
 }
 
 void UciSession::NewGame() {
     Reseed();
     position_ = StartPosition();
+    history_.Reset(*position_);
     openingReplyPending_ = false;
 }
 
 // The random numbers start again from the seed, and the level draws its threshold from them, so
 // a game depends only on the seed, the level and the moves, whatever order the options came in.
 void UciSession::Reseed() {
-    random_ = SeededRandom(seed_);
+    random_ = SeededRandom(fixedSeed_ ? *fixedSeed_ : clockSeed_());
     SetLevel(settings_, settings_.level, random_);
 }
 
-void UciSession::SetPosition(const Words& words, std::ostream& out) {
+void UciSession::SetPosition(const Words& words) {
     const auto movesWord = std::find(words.begin(), words.end(), "moves");
-    UciPosition next;
+    UciPosition start;
     bool fromStart = false;
     if (words.size() >= 2 && words[1] == "startpos") {
         if (words.size() > 2 && words[2] != "moves") {
-            Error(out, "position startpos takes only 'moves' after it");
+            RefusePosition("position startpos takes only 'moves' after it");
             return;
         }
-        next = StartPosition();
+        start = StartPosition();
         fromStart = true;
     } else if (words.size() >= 2 && words[1] == "fen") {
         const std::string fen = Join(words.begin() + 2, movesWord);
         auto parsed = ParseFenPosition(fen);
         if (const UciError* error = std::get_if<UciError>(&parsed)) {
-            Error(out, "bad FEN '" + fen + "': " + error->message);
+            RefusePosition("bad FEN " + Quoted(fen) + ": " + error->message);
             return;
         }
-        next = std::get<UciPosition>(parsed);
+        start = std::get<UciPosition>(parsed);
     } else {
-        Error(out, "position needs 'startpos' or 'fen'");
+        RefusePosition("position needs 'startpos' or 'fen'");
         return;
     }
 
+    // As other engines do, the moves up to a refused one stand.
+    position_ = start;
+    history_.Reset(start);
     int played = 0;
     if (movesWord != words.end()) {
         for (auto it = movesWord + 1; it != words.end(); ++it) {
-            if (std::optional<UciError> error = PlayUciMove(next, *it)) {
-                Error(out, error->message + " after " + std::to_string(played) +
-                               " moves; the position is unchanged");
-                return;
+            const auto found = FindUciMove(*position_, *it);
+            if (const UciError* error = std::get_if<UciError>(&found)) {
+                Error(error->message + " " + Quoted(*it) + " (move " + std::to_string(played + 1) +
+                      "); the position stands after move " + std::to_string(played));
+                break;
             }
+            PlayHumanMove(*position_, std::get<HumanMove>(found));
+            history_.Add(*position_);
             ++played;
         }
     }
-    position_ = next;
     openingReplyPending_ = fromStart && played == 1;
 }
 
-void UciSession::Go(const Words& words, std::ostream& out) {
+void UciSession::RefusePosition(const std::string& message) {
+    position_.reset();
+    openingReplyPending_ = false;
+    Error(message + "; no position until the next good 'position'");
+}
+
+void UciSession::Go(const Words& words) {
     const auto perftWord = std::find(words.begin(), words.end(), "perft");
     if (perftWord != words.end()) {
         if (perftWord + 1 == words.end()) {
-            Error(out, "go perft needs a depth");
+            Error("go perft needs a depth");
             return;
         }
-        Perft(*(perftWord + 1), out);
+        Perft(*(perftWord + 1));
         return;
     }
 
-    const EngineReply reply = ChooseEngineMove(position_, settings_, random_, openingReplyPending_);
-    openingReplyPending_ = false;
-    std::string bestMove = "0000";
-    if (reply.move) {
-        out << "info depth " << (settings_.level == 4 ? 2 : 1) << " nodes "
-            << reply.stats.evaluations << std::endl;
-        bestMove = FormatUciMove(*reply.move);
+    AllowedMoves allowed;
+    const auto searchWord = std::find(words.begin(), words.end(), "searchmoves");
+    bool restricted = false;
+    if (position_ && searchWord != words.end()) {
+        restricted = true;
+        for (auto it = searchWord + 1; it != words.end() && !IsGoWord(*it); ++it) {
+            const auto found = FindUciMove(*position_, *it);
+            if (const UciError* error = std::get_if<UciError>(&found)) {
+                Error("searchmoves: " + error->message + " " + Quoted(*it) + " left out");
+                continue;
+            }
+            allowed.push_back(UciMoveOf(*position_, std::get<HumanMove>(found)));
+        }
+    }
+    if (HasWord(words, "mate")) {
+        out_.Line("info string go mate: the opponent does not search for mates; its usual move");
+    }
+
+    if (!position_) {
+        Error("no position to search: the last 'position' was refused");
+        heldBestMove_ = "0000";
+    } else if (restricted && allowed.empty()) {
+        Error("searchmoves names no legal move");
+        heldBestMove_ = "0000";
     } else {
+        Search(allowed);
+    }
+    if (!HasWord(words, "infinite") && !HasWord(words, "ponder")) FlushHeldBestMove();
+}
+
+void UciSession::Search(const AllowedMoves& allowed) {
+    const UciPosition& position = *position_;
+    const auto started = std::chrono::steady_clock::now();
+    const SeededRandom before = random_;
+    EngineReply reply =
+        ChooseEngineMove(position, settings_, random_, openingReplyPending_, allowed);
+    if (avoidRepetition_ && reply.move && MaterialBalance(position) >= kRepetitionLead &&
+        LeadsToSeenPosition(position, *reply.move, history_)) {
+        const AllowedMoves fresh = MovesToNewPositions(position, history_, allowed);
+        if (!fresh.empty()) {
+            random_ = before;
+            reply = ChooseEngineMove(position, settings_, random_, false, fresh);
+        }
+    }
+    const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - started);
+    openingReplyPending_ = false;
+
+    if (!reply.move) {
         // No legal move: the score of a mated side, or of a draw.
         const bool mated = reply.verdict == SearchVerdict::Mated;
-        out << "info depth 0 score " << (mated ? "mate 0" : "cp 0") << std::endl;
-    }
-
-    const bool waitForStop = std::find_if(words.begin(), words.end(), [](std::string_view word) {
-                                 return word == "infinite" || word == "ponder";
-                             }) != words.end();
-    heldBestMove_ = bestMove;
-    if (!waitForStop) FlushHeldBestMove(out);
-}
-
-void UciSession::Perft(std::string_view depthText, std::ostream& out) const {
-    const std::optional<int> depth = ParseInt(depthText, 0, 20);
-    if (!depth) {
-        Error(out, "bad perft depth '" + std::string(depthText) + "'");
+        out_.Line(std::string("info depth 0 score ") + (mated ? "mate 0" : "cp 0"));
+        heldBestMove_ = "0000";
         return;
     }
-    const PerftReport report = PerftDivide(position_, *depth);
-    for (const PerftLine& line : report.lines) out << line.move << ": " << line.nodes << '\n';
-    out << "\nNodes searched: " << report.total << "\n" << std::endl;
+
+    // The move the opponent would answer with, from a copy of the random numbers, so that
+    // guessing it changes nothing of the game to come.
+    const std::string move = FormatUciMove(*reply.move);
+    UciPosition after = position;
+    PlayUciMove(after, move);
+    SeededRandom guessRandom = random_;
+    const EngineReply guess = ChooseEngineMove(after, settings_, guessRandom, false);
+    const std::string ponder = guess.move ? FormatUciMove(*guess.move) : "";
+
+    const EngineScore score = ScoreOfMove(position, *reply.move, reply.moveScore);
+    const int depth = settings_.level == 4 ? 2 : 1;
+    out_.Line(
+        InfoLine(depth, score, reply.stats, elapsed, ponder.empty() ? move : move + " " + ponder));
+    heldBestMove_ = ponder.empty() ? move : move + " ponder " + ponder;
 }
 
-void UciSession::SetOption(const Words& words, std::ostream& out) {
+void UciSession::Perft(std::string_view depthText) {
+    const std::optional<int> depth = ParseInt(depthText, 0, 20);
+    if (!depth) {
+        Error("bad perft depth " + Quoted(depthText));
+        return;
+    }
+    if (!position_) {
+        Error("no position to count: the last 'position' was refused");
+        return;
+    }
+    perft_.Start([this, position = *position_, depth = *depth](const std::atomic<bool>& stop) {
+        const std::optional<std::uint64_t> total =
+            PerftDivide(position, depth, stop, [this](const PerftLine& line) {
+                out_.Line(line.move + ": " + std::to_string(line.nodes));
+            });
+        if (!total) {
+            out_.Line("info string perft stopped");
+            return;
+        }
+        out_.Line("");
+        out_.Line("Nodes searched: " + std::to_string(*total));
+        out_.Line("");
+    });
+}
+
+void UciSession::SetOption(const Words& words) {
     const auto nameWord = std::find(words.begin(), words.end(), "name");
     const auto valueWord = std::find(words.begin(), words.end(), "value");
     if (nameWord == words.end() || nameWord > valueWord) {
-        Error(out, "setoption needs 'name'");
+        Error("setoption needs 'name'");
         return;
     }
     const std::string name = Join(nameWord + 1, valueWord);
@@ -224,36 +354,58 @@ void UciSession::SetOption(const Words& words, std::ostream& out) {
     if (SameWordIgnoringCase(name, "Level")) {
         const std::optional<int> level = ParseInt(value, 1, 4);
         if (!level) {
-            Error(out, "Level must be 1 to 4, not '" + value + "'");
+            Error("Level must be 1 to 4, not " + Quoted(value));
             return;
         }
         settings_.level = static_cast<std::int16_t>(*level);
         Reseed();
     } else if (SameWordIgnoringCase(name, "Seed")) {
         const std::optional<int> seed = ParseInt(value, 0, 255);
-        if (!seed) {
-            Error(out, "Seed must be 0 to 255, not '" + value + "'");
+        if (!seed && !SameWordIgnoringCase(value, "random")) {
+            Error("Seed must be random or 0 to 255, not " + Quoted(value));
             return;
         }
-        seed_ = static_cast<std::uint8_t>(*seed);
+        fixedSeed_ =
+            seed ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(*seed)) : std::nullopt;
         Reseed();
+    } else if (SameWordIgnoringCase(name, "AvoidRepetition")) {
+        if (value != "true" && value != "false") {
+            Error("AvoidRepetition must be true or false, not " + Quoted(value));
+            return;
+        }
+        avoidRepetition_ = value == "true";
     } else {
-        Error(out, "unknown option '" + name + "'");
+        Error("unknown option " + Quoted(name));
     }
 }
 
-void UciSession::FlushHeldBestMove(std::ostream& out) {
+void UciSession::ShowBoard() {
+    if (!position_) {
+        Error("no position: the last 'position' was refused");
+        return;
+    }
+    std::string text = BoardText(*position_);
+    text.pop_back();  // UciOutput ends the last line
+    out_.Line(text);
+}
+
+void UciSession::FlushHeldBestMove() {
     if (!heldBestMove_) return;
-    out << "bestmove " << *heldBestMove_ << std::endl;
+    out_.Line("bestmove " + *heldBestMove_);
     heldBestMove_.reset();
 }
 
-void RunUciSession(std::istream& in, std::ostream& out, std::uint8_t seed) {
-    UciSession session(seed);
+void UciSession::Error(const std::string& message) {
+    out_.Line("info string error " + message);
+}
+
+void RunUciSession(std::istream& in, std::ostream& out, SeedSource clockSeed) {
+    UciSession session(out, std::move(clockSeed));
     std::string line;
     while (std::getline(in, line)) {
-        if (!session.HandleLine(line, out)) return;
+        if (!session.HandleLine(line)) return;
     }
+    session.FinishInput();
 }
 
 }  // namespace darv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -10,46 +11,65 @@
 
 #include "opponent/random.h"
 #include "rules/game_state.h"
+#include "tools/darvuci/background_job.h"
+#include "tools/darvuci/engine_move.h"
+#include "tools/darvuci/game_history.h"
+#include "tools/darvuci/uci_output.h"
 #include "tools/darvuci/uci_position.h"
 
 namespace darv {
 
-// One conversation with a chess program over the Universal Chess Interface. Every command is
-// answered at once: the search is quick enough to run while the command is handled. Errors in
-// the input are answered with one "info string error ..." line and change nothing.
+// Where the seed comes from while the Seed option is "random": the timer's tick count, as the
+// one-player program seeds; tests give a fixed one.
+using SeedSource = std::function<std::uint8_t()>;
+
+// One conversation with a chess program over the Universal Chess Interface. The move is found
+// while "go" is handled: the search takes about a millisecond. A perft count runs on a thread of
+// its own, so "isready" is answered and "stop" and "quit" obeyed while it counts. Errors in the
+// input are answered with one "info string error ..." line.
 class UciSession {
 public:
-    // seed: the random seed used until the Seed option is set.
-    explicit UciSession(std::uint8_t seed);
+    UciSession(std::ostream& out, SeedSource clockSeed);
 
-    // Handles one input line and writes its answer; returns false once "quit" has been read.
-    bool HandleLine(std::string_view line, std::ostream& out);
-
-    const UciPosition& position() const { return position_; }
+    // Handles one input line; returns false once "quit" has been read.
+    bool HandleLine(std::string_view line);
+    // At the end of the input: lets a perft count still running finish.
+    void FinishInput();
 
 private:
     using Words = std::vector<std::string_view>;
 
-    void Identify(std::ostream& out) const;
+    void Identify();
     void NewGame();
     void Reseed();
-    void SetPosition(const Words& words, std::ostream& out);
-    void Go(const Words& words, std::ostream& out);
-    void Perft(std::string_view depth, std::ostream& out) const;
-    void SetOption(const Words& words, std::ostream& out);
-    void FlushHeldBestMove(std::ostream& out);
+    void SetPosition(const Words& words);
+    void RefusePosition(const std::string& message);
+    void Go(const Words& words);
+    void Search(const AllowedMoves& allowed);
+    void Perft(std::string_view depthText);
+    void SetOption(const Words& words);
+    void ShowBoard();
+    void FlushHeldBestMove();
+    void Error(const std::string& message);
 
-    std::uint8_t seed_;
+    UciOutput out_;
+    SeedSource clockSeed_;
+    std::optional<std::uint8_t> fixedSeed_;  // none while Seed is "random"
     SeededRandom random_;
     GameState settings_;  // level and stopScore
-    UciPosition position_;
+    bool avoidRepetition_ = false;
+    // None after a refused "position": "go" must not answer for another game.
+    std::optional<UciPosition> position_;
+    GameHistory history_;
     // The fixed reply answers White's first move from the starting position only.
     bool openingReplyPending_ = false;
     // "go infinite" and "go ponder" keep their answer until "stop" or "ponderhit".
     std::optional<std::string> heldBestMove_;
+    // Last, so that a running count ends before the rest goes.
+    BackgroundJob perft_;
 };
 
 // Reads commands until "quit" or the end of the input.
-void RunUciSession(std::istream& in, std::ostream& out, std::uint8_t seed);
+void RunUciSession(std::istream& in, std::ostream& out, SeedSource clockSeed);
 
 }  // namespace darv
