@@ -13,7 +13,7 @@ DEB_PACKAGES := $(PACKAGES) dpkg-dev file
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: play test bench deb build-release build-test deps clean
+.PHONY: play test bench deb strength build-release build-test deps clean
 
 # The game's diskette is the folder disk/: preferences, saved games and the
 # printer log land there. The launcher starts the game programs from beside
@@ -37,6 +37,12 @@ deb: deps
 	cmake --build build/release -j $(JOBS)
 	cd build/release && cpack -G DEB
 	@if command -v lintian >/dev/null; then lintian --fail-on error build/release/darvolt_*.deb; fi
+
+# How strong darvuci is against Stockfish and against its own levels (minutes; not a test).
+strength: PACKAGES := $(PACKAGES) python3 stockfish
+strength: build-release
+	tools/darvuci/strength.py --jobs $(JOBS)
+	tools/darvuci/strength.py --jobs $(JOBS) --avoid-repetition
 
 build-release: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDARV_BUILD_TESTS=OFF
