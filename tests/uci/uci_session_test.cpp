@@ -130,11 +130,19 @@ const Exchange kExchanges[] = {
      {"info string error searchmoves: illegal move 'e2e5' left out",
       "info string error searchmoves: bad move text 'zz' left out",
       "info string error searchmoves names no legal move", "bestmove 0000"}},
-    {"MateIsScoredAndGoMateSaysWhatItGives",
-     "position fen k7/8/1K6/8/8/8/8/7R w - - 0 1\ngo searchmoves h1h8\ngo mate 1\n",
-     {"info depth 2 score mate 1 nodes 44 pv h1h8", "bestmove h1h8",
-      "info string go mate: the opponent does not search for mates; its usual move",
-      "info depth 2 score mate 1 nodes 451 pv h1h8", "bestmove h1h8"}},
+    {"MateIsScored",
+     "position fen k7/8/1K6/8/8/8/8/7R w - - 0 1\ngo searchmoves h1h8\n",
+     {"info depth 2 score mate 1 nodes 44 pv h1h8", "bestmove h1h8"}},
+    {"GoMateFindsTheMateOrGivesTheOpponentsOwnMove",
+     "position fen kbK5/pp6/1P6/8/8/8/8/R7 w - - 0 1\ngo mate 2\ngo mate 1\n"
+     "position startpos\ngo mate 1\ngo mate x\n",
+     {"info depth 3 score mate 2 nodes 501 pv a1a6 b8c7 a6a7", "bestmove a1a6 ponder b8c7",
+      "info string no mate in 1 found; the opponent's own move",
+      "info depth 2 score cp 157 nodes 54 pv b6a7 b8e5", "bestmove b6a7 ponder b8e5",
+      "info string no mate in 1 found; the opponent's own move",
+      "info depth 2 score cp 25 nodes 465 pv e2e4 g8f6", "bestmove e2e4 ponder g8f6",
+      "info string error go mate needs a number of moves, 1 to 20; searching as for go",
+      "info depth 2 score cp 25 nodes 465 pv e2e4 g8f6", "bestmove e2e4 ponder g8f6"}},
     // The queen's shuttle a2-b2 has been played once; only the side ahead avoids repeating it,
     // and only when asked to.
     {"RepetitionPlayedByDefault",
@@ -149,6 +157,14 @@ const Exchange kExchanges[] = {
      "go searchmoves e1d1 e1f1\n",
      {"info depth 2 score cp 458 nodes 52 pv a2a3 e8d7", "bestmove a2a3 ponder e8d7",
       "info depth 2 score cp -440 nodes 15 pv e1d1 a2d5", "bestmove e1d1 ponder a2d5"}},
+    // After b2-a2 the king stepped aside, so Qb2 is new, but the king's step back to d8 would
+    // repeat: the side ahead keeps clear of that too.
+    {"RepetitionTheReplyCouldMakeIsAvoided",
+     "position fen 4k3/8/8/8/8/8/Q7/4K3 w - - 0 1 moves a2b2 e8d8 b2a2 d8d7\n"
+     "go searchmoves a2b2 a2a3\nsetoption name AvoidRepetition value true\n"
+     "go searchmoves a2b2 a2a3\n",
+     {"info depth 2 score cp 458 nodes 80 pv a2b2 d7d6", "bestmove a2b2 ponder d7d6",
+      "info depth 2 score cp 458 nodes 52 pv a2a3 d7e6", "bestmove a2a3 ponder d7e6"}},
 };
 
 class UciExchange : public ::testing::TestWithParam<Exchange> {};
@@ -290,7 +306,6 @@ TEST(UciSession, PerftAnswersIsreadyAndStops) {
     for (const Ending& ending : {
              Ending{"stop\nisready\n", {"readyok", "info string perft stopped", "readyok"}},
              Ending{"quit\nisready\n", {"readyok", "info string perft stopped"}},
-             Ending{"go perft 1\n", {"readyok", "info string perft stopped", "a2a3: 1"}},
          }) {
         const auto started = std::chrono::steady_clock::now();
         std::vector<std::string> lines =
@@ -300,6 +315,14 @@ TEST(UciSession, PerftAnswersIsreadyAndStops) {
         lines.resize(std::min(lines.size(), ending.output.size()));
         EXPECT_EQ(lines, ending.output);
     }
+}
+
+TEST(UciSession, MateSearchAnswersIsreadyAndStopsWithTheOpponentsOwnMove) {
+    const std::vector<std::string> lines = Untimed(Transcript("go mate 20\nisready\nstop\n"));
+    const std::vector<std::string> expected = {
+        "readyok", "info string mate search stopped; the opponent's own move",
+        "info depth 2 score cp 25 nodes 465 pv e2e4 g8f6", "bestmove e2e4 ponder g8f6"};
+    EXPECT_EQ(lines, expected);
 }
 
 TEST(UciSession, BoardCommandShowsThePositionAfterTheMoves) {

@@ -28,19 +28,41 @@ bool GameHistory::Seen(const UciPosition& position) const {
     return std::find(keys_.begin(), keys_.end(), KeyOf(position)) != keys_.end();
 }
 
-AllowedMoves MovesToNewPositions(const UciPosition& position, const GameHistory& history,
-                                 const AllowedMoves& allowed) {
-    AllowedMoves fresh;
+namespace {
+
+bool InvitesRepetition(const UciPosition& position, const HumanMove& move,
+                       const GameHistory& history) {
+    UciPosition next = position;
+    PlayHumanMove(next, move);
+    if (history.Seen(next)) return true;
+    for (const HumanMove& reply : ListHumanLegalMoves(next.fen.board, next.fen.mover)) {
+        UciPosition answered = next;
+        PlayHumanMove(answered, reply);
+        if (history.Seen(answered)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool MoveInvitesRepetition(const UciPosition& position, const UciMove& move,
+                           const GameHistory& history) {
+    const auto found = FindUciMove(position, FormatUciMove(move));
+    return std::holds_alternative<HumanMove>(found) &&
+           InvitesRepetition(position, std::get<HumanMove>(found), history);
+}
+
+AllowedMoves MovesAvoidingRepetition(const UciPosition& position, const GameHistory& history,
+                                     const AllowedMoves& allowed) {
+    AllowedMoves avoiding;
     for (const HumanMove& move : ListHumanLegalMoves(position.fen.board, position.fen.mover)) {
         const UciMove named = UciMoveOf(position, move);
         if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), named) == allowed.end()) {
             continue;
         }
-        UciPosition next = position;
-        PlayHumanMove(next, move);
-        if (!history.Seen(next)) fresh.push_back(named);
+        if (!InvitesRepetition(position, move, history)) avoiding.push_back(named);
     }
-    return fresh;
+    return avoiding;
 }
 
 }  // namespace darv

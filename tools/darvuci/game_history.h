@@ -23,9 +23,14 @@ private:
     std::vector<std::string> keys_;
 };
 
-// The moves among allowed (every legal move when it is empty) that lead to no position of the
-// history, each as UciMoveOf names it.
-AllowedMoves MovesToNewPositions(const UciPosition& position, const GameHistory& history,
-                                 const AllowedMoves& allowed);
+// Whether the move leads back to a position of the history, or lets the other side's reply do
+// so: either way the game is on its way to a repetition.
+bool MoveInvitesRepetition(const UciPosition& position, const UciMove& move,
+                           const GameHistory& history);
+
+// The moves among allowed (every legal move when it is empty) that invite no repetition, each as
+// UciMoveOf names it.
+AllowedMoves MovesAvoidingRepetition(const UciPosition& position, const GameHistory& history,
+                                     const AllowedMoves& allowed);
 
 }  // namespace darv

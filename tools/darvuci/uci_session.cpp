@@ -8,6 +8,7 @@
 #include "opponent/levels.h"
 #include "tools/darvuci/board_text.h"
 #include "tools/darvuci/engine_score.h"
+#include "tools/darvuci/mate_search.h"
 #include "tools/darvuci/perft_divide.h"
 #include "tools/darvuci/text_excerpt.h"
 
@@ -83,21 +84,11 @@ bool HasWord(const std::vector<std::string_view>& words, std::string_view word) 
     return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-bool LeadsToSeenPosition(const UciPosition& position, const UciMove& move,
-                         const GameHistory& history) {
-    UciPosition next = position;
-    PlayUciMove(next, FormatUciMove(move));
-    return history.Seen(next);
-}
-
-std::string InfoLine(int depth, const EngineScore& score, const SearchStats& stats,
+std::string InfoLine(int depth, const std::string& score, std::uint64_t nodes,
                      std::chrono::microseconds elapsed, const std::string& line) {
-    const auto micros = std::max<std::int64_t>(elapsed.count(), 1);
-    const std::uint64_t nodes = stats.evaluations;
-    return "info depth " + std::to_string(depth) + " score " +
-           (score.mates ? "mate 1" : "cp " + std::to_string(score.centipawns)) + " nodes " +
-           std::to_string(nodes) + " nps " +
-           std::to_string(nodes * 1'000'000 / static_cast<std::uint64_t>(micros)) + " time " +
+    const auto micros = static_cast<std::uint64_t>(std::max<std::int64_t>(elapsed.count(), 1));
+    return "info depth " + std::to_string(depth) + " score " + score + " nodes " +
+           std::to_string(nodes) + " nps " + std::to_string(nodes * 1'000'000 / micros) + " time " +
            std::to_string(elapsed.count() / 1000) + " pv " + line;
 }
 
@@ -123,7 +114,7 @@ bool UciSession::HandleLine(std::string_view line) {
 
     const std::string_view name = words.front();
     if (name == "quit") {
-        perft_.Stop();
+        job_.Stop();
         return false;
     }
     if (name == "uci") {
@@ -131,17 +122,18 @@ bool UciSession::HandleLine(std::string_view line) {
     } else if (name == "isready") {
         out_.Line("readyok");
     } else if (name == "ucinewgame") {
-        perft_.Stop();
+        job_.Wait();
         FlushHeldBestMove();
         NewGame();
     } else if (name == "position") {
         SetPosition(words);
     } else if (name == "go") {
-        perft_.Stop();
+        // As in other engines, only stop and quit cut a running count or mate search short.
+        job_.Wait();
         FlushHeldBestMove();
         Go(words);
     } else if (name == "stop") {
-        perft_.Stop();
+        job_.Stop();
         FlushHeldBestMove();
     } else if (name == "ponderhit") {
         FlushHeldBestMove();
@@ -155,7 +147,7 @@ bool UciSession::HandleLine(std::string_view line) {
 }
 
 void UciSession::FinishInput() {
-    perft_.Wait();
+    job_.Wait();
 }
 
 void UciSession::Identify() {
@@ -257,8 +249,11 @@ void UciSession::Go(const Words& words) {
             allowed.push_back(UciMoveOf(*position_, std::get<HumanMove>(found)));
         }
     }
-    if (HasWord(words, "mate")) {
-        out_.Line("info string go mate: the opponent does not search for mates; its usual move");
+    std::optional<int> mateMoves;
+    if (const auto mateWord = std::find(words.begin(), words.end(), "mate");
+        mateWord != words.end()) {
+        mateMoves = mateWord + 1 == words.end() ? std::nullopt : ParseInt(*(mateWord + 1), 1, 20);
+        if (!mateMoves) Error("go mate needs a number of moves, 1 to 20; searching as for go");
     }
 
     if (!position_) {
@@ -268,20 +263,26 @@ void UciSession::Go(const Words& words) {
         Error("searchmoves names no legal move");
         heldBestMove_ = "0000";
     } else {
-        Search(allowed);
+        Answer answer = Search(allowed);
+        if (mateMoves && answer.bestMove != "0000") {
+            SearchMate(*mateMoves, allowed, std::move(answer));
+            return;
+        }
+        out_.Line(answer.info);
+        heldBestMove_ = answer.bestMove;
     }
     if (!HasWord(words, "infinite") && !HasWord(words, "ponder")) FlushHeldBestMove();
 }
 
-void UciSession::Search(const AllowedMoves& allowed) {
+UciSession::Answer UciSession::Search(const AllowedMoves& allowed) {
     const UciPosition& position = *position_;
     const auto started = std::chrono::steady_clock::now();
     const SeededRandom before = random_;
     EngineReply reply =
         ChooseEngineMove(position, settings_, random_, openingReplyPending_, allowed);
     if (avoidRepetition_ && reply.move && MaterialBalance(position) >= kRepetitionLead &&
-        LeadsToSeenPosition(position, *reply.move, history_)) {
-        const AllowedMoves fresh = MovesToNewPositions(position, history_, allowed);
+        MoveInvitesRepetition(position, *reply.move, history_)) {
+        const AllowedMoves fresh = MovesAvoidingRepetition(position, history_, allowed);
         if (!fresh.empty()) {
             random_ = before;
             reply = ChooseEngineMove(position, settings_, random_, false, fresh);
@@ -294,9 +295,7 @@ void UciSession::Search(const AllowedMoves& allowed) {
     if (!reply.move) {
         // No legal move: the score of a mated side, or of a draw.
         const bool mated = reply.verdict == SearchVerdict::Mated;
-        out_.Line(std::string("info depth 0 score ") + (mated ? "mate 0" : "cp 0"));
-        heldBestMove_ = "0000";
-        return;
+        return Answer{std::string("info depth 0 score ") + (mated ? "mate 0" : "cp 0"), "0000"};
     }
 
     // The move the opponent would answer with, from a copy of the random numbers, so that
@@ -310,9 +309,38 @@ void UciSession::Search(const AllowedMoves& allowed) {
 
     const EngineScore score = ScoreOfMove(position, *reply.move, reply.moveScore);
     const int depth = settings_.level == 4 ? 2 : 1;
-    out_.Line(
-        InfoLine(depth, score, reply.stats, elapsed, ponder.empty() ? move : move + " " + ponder));
-    heldBestMove_ = ponder.empty() ? move : move + " ponder " + ponder;
+    return Answer{
+        InfoLine(depth, score.mates ? "mate 1" : "cp " + std::to_string(score.centipawns),
+                 reply.stats.evaluations, elapsed, ponder.empty() ? move : move + " " + ponder),
+        ponder.empty() ? move : move + " ponder " + ponder};
+}
+
+// The mate is looked for beside the input, so that stop can end it; without one found the answer
+// is the opponent's own.
+void UciSession::SearchMate(int moves, const AllowedMoves& allowed, Answer usual) {
+    job_.Start([this, position = *position_, moves, allowed,
+                usual = std::move(usual)](const std::atomic<bool>& stop) {
+        const auto started = std::chrono::steady_clock::now();
+        const std::optional<ForcedMate> mate = FindForcedMate(position, moves, allowed, stop);
+        const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - started);
+        if (!mate) {
+            out_.Line(stop.load() ? "info string mate search stopped; the opponent's own move"
+                                  : "info string no mate in " + std::to_string(moves) +
+                                        " found; the opponent's own move");
+            out_.Line(usual.info);
+            out_.Line("bestmove " + usual.bestMove);
+            return;
+        }
+        std::string line;
+        for (const UciMove& move : mate->line)
+            line += (line.empty() ? "" : " ") + FormatUciMove(move);
+        out_.Line(InfoLine(2 * mate->moves - 1, "mate " + std::to_string(mate->moves), mate->nodes,
+                           elapsed, line));
+        const std::string ponder =
+            mate->line.size() > 1 ? " ponder " + FormatUciMove(mate->line[1]) : "";
+        out_.Line("bestmove " + FormatUciMove(mate->line.front()) + ponder);
+    });
 }
 
 void UciSession::Perft(std::string_view depthText) {
@@ -325,7 +353,7 @@ void UciSession::Perft(std::string_view depthText) {
         Error("no position to count: the last 'position' was refused");
         return;
     }
-    perft_.Start([this, position = *position_, depth = *depth](const std::atomic<bool>& stop) {
+    job_.Start([this, position = *position_, depth = *depth](const std::atomic<bool>& stop) {
         const std::optional<std::uint64_t> total =
             PerftDivide(position, depth, stop, [this](const PerftLine& line) {
                 out_.Line(line.move + ": " + std::to_string(line.nodes));

@@ -24,9 +24,10 @@ namespace darv {
 using SeedSource = std::function<std::uint8_t()>;
 
 // One conversation with a chess program over the Universal Chess Interface. The move is found
-// while "go" is handled: the search takes about a millisecond. A perft count runs on a thread of
-// its own, so "isready" is answered and "stop" and "quit" obeyed while it counts. Errors in the
-// input are answered with one "info string error ..." line.
+// while "go" is handled: the search takes about a millisecond. A perft count and the search for
+// a mate of "go mate" run on a thread of their own, so "isready" is answered and "stop" and
+// "quit" obeyed meanwhile. Errors in the input are answered with one "info string error ..."
+// line.
 class UciSession {
 public:
     UciSession(std::ostream& out, SeedSource clockSeed);
@@ -45,7 +46,13 @@ private:
     void SetPosition(const Words& words);
     void RefusePosition(const std::string& message);
     void Go(const Words& words);
-    void Search(const AllowedMoves& allowed);
+    // An answer to "go": the info line and what follows "bestmove".
+    struct Answer {
+        std::string info;
+        std::string bestMove;
+    };
+    Answer Search(const AllowedMoves& allowed);
+    void SearchMate(int moves, const AllowedMoves& allowed, Answer usual);
     void Perft(std::string_view depthText);
     void SetOption(const Words& words);
     void ShowBoard();
@@ -65,8 +72,8 @@ private:
     bool openingReplyPending_ = false;
     // "go infinite" and "go ponder" keep their answer until "stop" or "ponderhit".
     std::optional<std::string> heldBestMove_;
-    // Last, so that a running count ends before the rest goes.
-    BackgroundJob perft_;
+    // A perft count or mate search. Last, so that it ends before the rest goes.
+    BackgroundJob job_;
 };
 
 // Reads commands until "quit" or the end of the input.
