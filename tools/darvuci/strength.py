@@ -5,11 +5,15 @@ strengths and against the other levels, and prints a table of scores with 95% er
     tools/darvuci/strength.py [--games N] [--jobs J] [--avoid-repetition] [--only levels|stockfish]
                               [--engine PATH] [--stockfish PATH]
 
-Each pairing plays N games (default 40), half with each colour, from the starting position, each
+Each pairing plays N games (default 100), half with each colour, from the starting position, each
 game with its own Seed for darvuci. A third darvuci process is the referee: it checks every move
 (a refused move loses), gives the positions for the repetition count and tells mate from
 stalemate. A game ends at mate, stalemate, the third repetition, the fifty-move rule, bare kings
 (or a lone minor piece) or, as a draw, after 400 plies.
+
+The table gives the first player's score with its 95% Wilson interval (which counts a draw as
+half a win, and so is a little wide where many games are drawn), and the repetition draws with
+either side at least five pawns ahead in the usual values (1, 3, 3, 5, 9).
 
 Needs python3 and, for the games against Stockfish, Debian's stockfish package
 (/usr/games/stockfish). This is a benchmark, not a test: it takes minutes.
@@ -87,7 +91,8 @@ def bare(placement):
 
 
 def play_game(white, black, referee_path):
-    """Plays one game; returns (result for White 1, 0.5 or 0, reason, lead at the end)."""
+    """Plays one game; returns White's result (1, 0.5 or 0), the reason, and White's material
+    lead at the end in pawns."""
     engines = {"w": Engine(white.path, white.options), "b": Engine(black.path, black.options)}
     players = {"w": white, "b": black}
     referee = Engine(referee_path, {})
@@ -167,17 +172,18 @@ def summary(results):
     wins = sum(1 for s in scores if s == 1.0)
     losses = sum(1 for s in scores if s == 0.0)
     draws = n - wins - losses
-    repetitions = sum(1 for _, reason, _ in results if reason == "repetition")
-    wasted = sum(1 for _, reason, lead in results if reason == "repetition" and abs(lead) >= 5)
+    repetitions = [lead for _, reason, lead in results if reason == "repetition"]
+    ahead = sum(1 for lead in repetitions if lead >= 5)
+    behind = sum(1 for lead in repetitions if lead <= -5)
     return (f"{n} | {wins}-{draws}-{losses} | {100 * mean:.1f}% | {100 * low:.0f}-{100 * high:.0f}%"
-            f" | {repetitions} | {wasted}")
+            f" | {len(repetitions)} | {ahead} | {behind}")
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     default_engine = os.path.join(here, "..", "..", "build", "release", "bin", "darvuci")
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--games", type=int, default=40, help="games per pairing (40)")
+    parser.add_argument("--games", type=int, default=100, help="games per pairing (100)")
     parser.add_argument("--jobs", type=int, default=3, help="games played at once (3)")
     parser.add_argument("--avoid-repetition", action="store_true",
                         help="darvuci plays with AvoidRepetition on, and each level also meets "
@@ -218,14 +224,16 @@ def main():
         results = {index: [] for index in range(len(pairings))}
         for index, swapped, future in futures:
             score, reason, lead = future.result()
-            results[index].append((1.0 - score if swapped else score, reason, lead))
+            # Score and lead of the pairing's first player.
+            results[index].append((1.0 - score, reason, -lead) if swapped else
+                                  (score, reason, lead))
 
     setting = "AvoidRepetition on" if args.avoid_repetition else "as the one-player program"
     print(f"darvuci {setting}; the first player's score with its 95% interval")
     print()
     print("| player | opponent | games | won-drawn-lost | score | 95% | repetition draws |"
-          " of them 5+ pawns ahead |")
-    print("|---|---|---|---|---|---|---|---|")
+          " player 5+ pawns ahead | opponent 5+ pawns ahead |")
+    print("|---|---|---|---|---|---|---|---|---|")
     for index, (first, second) in enumerate(pairings):
         print(f"| {first.name} | {second.name} | {summary(results[index])} |")
 

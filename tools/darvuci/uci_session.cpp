@@ -60,7 +60,10 @@ std::string Join(std::vector<std::string_view>::const_iterator begin,
 }
 
 std::string Quoted(std::string_view text) {
-    return "'" + Excerpt(text) + "'";
+    std::string quoted(1, '\'');
+    quoted += Excerpt(text);
+    quoted += '\'';
+    return quoted;
 }
 
 constexpr std::string_view kCommands[] = {"uci",       "isready", "ucinewgame", "position",
@@ -333,8 +336,10 @@ void UciSession::SearchMate(int moves, const AllowedMoves& allowed, Answer usual
             return;
         }
         std::string line;
-        for (const UciMove& move : mate->line)
-            line += (line.empty() ? "" : " ") + FormatUciMove(move);
+        for (const UciMove& move : mate->line) {
+            if (!line.empty()) line += ' ';
+            line += FormatUciMove(move);
+        }
         out_.Line(InfoLine(2 * mate->moves - 1, "mate " + std::to_string(mate->moves), mate->nodes,
                            elapsed, line));
         const std::string ponder =
