@@ -10,9 +10,13 @@ constexpr std::string_view kUsage =
     "usage: darvuci [--help | --version]\n"
     "The computer opponent of darv1 as a chess engine: it speaks the Universal Chess\n"
     "Interface on standard input and output (uci, isready, ucinewgame, position, go,\n"
-    "go perft N, stop, setoption, d, quit). Options of the engine:\n"
-    "  setoption name Level value 1..4   the level of play (default 4)\n"
-    "  setoption name Seed value 0..255  the random numbers' seed (default: from the clock)\n"
+    "go searchmoves, go mate N, go perft N, stop, setoption, d, quit). Options of the engine:\n"
+    "  setoption name Level value 1..4\n"
+    "      the level of play (default 4)\n"
+    "  setoption name Seed value random|0..255\n"
+    "      the random numbers' seed (default random: from the clock for every game)\n"
+    "  setoption name AvoidRepetition value true|false\n"
+    "      the side ahead steers clear of a repetition (default false, as darv1)\n"
     "It needs no files and no window. Exit status 0 at quit or the end of the input,\n"
     "2 for a bad command line.\n";
 
