@@ -6,8 +6,19 @@ namespace darv {
 
 namespace {
 
-// The FEN without its two counters.
-std::string KeyOf(const UciPosition& position) {
+bool CanTakeEnPassant(const UciPosition& position) {
+    const HumanMoveList moves = ListHumanLegalMoves(position.fen.board, position.fen.mover);
+    return std::any_of(moves.begin(), moves.end(),
+                       [](const HumanMove& move) { return move.kind == MoveKind::EnPassant; });
+}
+
+// The FEN without its two counters, and without an en passant square that no pawn can use: as
+// the rules of repetition count, a position is the same whether or not a pawn that nothing can
+// take has just made its double step.
+std::string KeyOf(UciPosition position) {
+    if (position.fen.mover.enPassantFile != 0 && !CanTakeEnPassant(position)) {
+        position.fen.mover.enPassantFile = 0;
+    }
     std::string fen = ToFen(position);
     for (int counter = 0; counter < 2; ++counter) fen.erase(fen.rfind(' '));
     return fen;
