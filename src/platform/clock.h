@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace darv {
@@ -16,6 +17,16 @@ public:
     virtual ~Clock() = default;
     // Time of day as "HH:MM:SS".
     virtual std::string TimeOfDay() = 0;
+    // Today's date as "YYYY.MM.DD", the form of a game record's Date tag: the host's local date
+    // unless the backend keeps a calendar of its own.
+    virtual std::string Date() {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        if (::localtime_r(&now, &local) == nullptr) return "????.??.??";
+        char text[16];
+        std::strftime(text, sizeof text, "%Y.%m.%d", &local);
+        return text;
+    }
     // Timer ticks since midnight (the low byte is what 0000:046C shows).
     virtual std::uint32_t TickCount() = 0;
     // Seconds from a steady clock that never jumps; only differences matter.

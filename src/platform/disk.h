@@ -31,6 +31,9 @@ public:
     // Never destroys an existing file on failure: the new contents are
     // written beside it and renamed into place.
     virtual DiskError Write(std::string_view name, std::string_view contents) = 0;
+    // Adds the contents at the end of the file, which is made when missing.
+    // All or nothing: a failed append leaves the file as it was.
+    virtual DiskError Append(std::string_view name, std::string_view contents) = 0;
 };
 
 }  // namespace darv

@@ -3,6 +3,7 @@
 #include "platform/adapter/adapter.h"
 #include "platform/clock.h"
 #include "platform/disk.h"
+#include "platform/game_record_view.h"
 #include "platform/joystick.h"
 #include "platform/keyboard.h"
 #include "platform/memory.h"
@@ -24,6 +25,8 @@ struct Platform {
     Disk& disk;
     Programs& programs;
     Memory& memory;
+    // Follows the game record as it grows, where the backend has a use for it.
+    GameRecordView* recordView = nullptr;
 };
 
 }  // namespace darv

@@ -59,6 +59,8 @@ Darv2State RunDarv2Game(Darv2Game& game, Darv2State first) {
             return state == Darv2State::Restart || state == Darv2State::EndProgram;
         },
         Darv2State::EndProgram);
+    // A game left unfinished (Ctrl+R, Ctrl+E, the window closed) is kept as far as it went.
+    game.game.recorder.Finish(GameEnd::Unfinished);
     if (last == Darv2State::EndProgram) {
         game.game.platform.display.ClearScreen();
     } else {

@@ -35,6 +35,7 @@ CommandResult Darv2Commands::SaveGame() {
 CommandResult Darv2Commands::BlackMovesNext() {
     game_.entry.LeaveBoardEditor();
     players_.sideToMove = Colour::Black;
+    game_.recorder.AfterEdit(game_.board, game_.state.humanColour, Side::Black);
     // A position set up by hand holds no move to take back.
     game_.takeBackAllowed = false;
     return CommandResult::EndEntry(EntryOutcome::EnterAgain);
@@ -44,6 +45,7 @@ CommandResult Darv2Commands::WhiteMovesNext() {
     game_.entry.LeaveBoardEditor();
     game_.screen.ClearMessagePanel();
     players_.sideToMove = Colour::White;
+    game_.recorder.AfterEdit(game_.board, game_.state.humanColour, Side::White);
     game_.takeBackAllowed = false;
     return CommandResult::EndEntry(EntryOutcome::EnterAgain);
 }

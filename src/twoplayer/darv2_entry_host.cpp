@@ -22,6 +22,7 @@ void Darv2EntryHost::MoveBegun() {
 bool Darv2EntryHost::TakeBackOnEscape() {
     if (!game_.takeBackAllowed) return false;
     RestoreBoardFromShown(game_.board, game_.shown);
+    game_.recorder.TakeBack();
     game_.screen.RedrawAllSquares(game_.board, game_.shown, game_.state.humanColour);
     players_.sideToMove = Other(players_.sideToMove);
     game_.takeBackAllowed = false;

@@ -73,12 +73,15 @@ Darv2Event AcceptMove(Darv2Game& program, const MoveVerdict& verdict, const Move
 
     RedrawMove(game, move, verdict.kind, mover == Colour::White ? 1 : 8);
     if (CheckTestEndsGame(game, players, mover, takenPawn, enPassantFile)) {
+        // Mate is found before a promotion is chosen: the record makes it a queen.
+        RecordMove(game, move, 0, ColourName(mover));
         return Darv2Event::GameOver;
     }
     if (verdict.kind != MoveKind::Castling) {
         RecordCastlingRights(players.FlagsOf(mover), mover, game.board, move);
         const Mover side = mover == Colour::White ? Mover::Human : Mover::Computer;
         if (CheckRepetition(state, side, move)) {
+            RecordMove(game, move, 0, ColourName(mover));
             game.screen.DrawSquare(game.board, move.fromRow, move.fromFile, state.humanColour);
             game.screen.DrawSquare(game.board, move.toRow, move.toFile, state.humanColour);
             game.endMessage = two_player_end::kDraw;
@@ -93,7 +96,10 @@ Darv2Event AcceptMove(Darv2Game& program, const MoveVerdict& verdict, const Move
             mover == Colour::White ? chosen : static_cast<PieceCode>(-chosen);
         game.screen.DrawSquare(game.board, move.toRow, move.toFile, state.humanColour);
         game.screen.ClearMessagePanel();
-        if (CheckTestEndsGame(game, players, mover, std::nullopt, 0)) return Darv2Event::GameOver;
+    }
+    RecordMove(game, move, game.board.At(move.toRow, move.toFile), ColourName(mover));
+    if (promotes && CheckTestEndsGame(game, players, mover, std::nullopt, 0)) {
+        return Darv2Event::GameOver;
     }
     state.enPassantFile = static_cast<std::int16_t>(enPassantFile);
     if (takenPawn) RemoveCapturedPawn(game, *takenPawn);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "rules/board.h"
 #include "rules/game_state.h"
@@ -15,6 +16,11 @@ enum class Colour { White, Black };
 
 constexpr Colour Other(Colour colour) {
     return colour == Colour::White ? Colour::Black : Colour::White;
+}
+
+// The colour's name, as the game record calls its player.
+constexpr std::string_view ColourName(Colour colour) {
+    return colour == Colour::White ? "White" : "Black";
 }
 
 // The side to move as a game file keeps it: -1 White, +1 Black.

@@ -9,6 +9,19 @@ namespace darv {
 
 namespace {
 
+void BeginDarv2Record(Darv2Game& program) {
+    Game& game = program.game;
+    const Side toMove = program.players.sideToMove == Colour::White ? Side::White : Side::Black;
+    game.recorder.Begin(game.board, game.state.humanColour, toMove,
+                        {.event = "DARV2", .white = "White", .black = "Black"});
+}
+
+GameEnd EndOf(std::string_view endMessage) {
+    if (endMessage == two_player_end::kMate) return GameEnd::Mate;
+    if (endMessage == end_messages::kStalemate) return GameEnd::Stalemate;
+    return GameEnd::Draw;
+}
+
 // The program's own joystick probe: joystick A answers with a reading above
 // 0; joystick B counts only when A has answered.
 void ProbeJoysticks(Darv2Game& program) {
@@ -34,6 +47,7 @@ Darv2Event NewGame(Darv2Game& program) {
     Game& game = program.game;
     game.screen.DrawBoardScreen(game.board, game.shown, game.state.humanColour);
     program.players.sideToMove = Colour::White;
+    BeginDarv2Record(program);
     return Darv2Event::BoardDrawn;
 }
 
@@ -42,10 +56,12 @@ Darv2Event ContinueGame(Darv2Game& program) {
     if (!saved) return Darv2Event::NewGameChosen;
     // The level and stopScore of the file are read and never used.
     program.players.sideToMove = SideToMoveOf(saved->lastNumber);
+    BeginDarv2Record(program);
     return Darv2Event::GameLoaded;
 }
 
 Darv2Event EndGame(Darv2Game& program) {
+    program.game.recorder.Finish(EndOf(program.game.endMessage));
     // There is no thinking figure to erase.
     const EndChoice choice =
         ShowEndOfGame(program.game, two_player_end::kMate, /*eraseThinkingFigure=*/false);

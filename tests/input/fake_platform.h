@@ -139,6 +139,7 @@ public:
     }
     DiskResult<std::string> Read(std::string_view) override { return DiskError::FileNotFound; }
     DiskError Write(std::string_view, std::string_view) override { return DiskError::Other; }
+    DiskError Append(std::string_view, std::string_view) override { return DiskError::Other; }
 };
 
 class NoPrograms final : public Programs {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/game_recorder.h"
 #include "game/core/move_clock.h"
 #include "game/core/printer_log.h"
 #include "input/key_reader.h"
@@ -40,10 +41,25 @@ struct Game {
     MoveClock clock;
     PrinterLog printer;
     MoveEntry entry;
+    // The game's record in Portable Game Notation, appended to the record file when it ends.
+    GameRecorder recorder;
     // The final word of a game, nine characters.
     std::string endMessage;
     // Whether Escape can take the last move back; each program says when.
     bool takeBackAllowed = false;
 };
+
+// The seconds of the move clock, for the record of the move just made.
+inline int MoveClockSeconds(const MoveClock& clock) {
+    return clock.moveMinutes * 60 + clock.moveSeconds;
+}
+
+// The move just made, as the screen names it, into the game's record with its time.
+void RecordMove(Game& game, const Move& screenMove, PieceCode promotion, std::string_view mover);
+
+// The side whose pieces are the positive codes of the board.
+inline Side PositiveSide(const Game& game) {
+    return game.state.humanColour == 1 ? Side::White : Side::Black;
+}
 
 }  // namespace darv

@@ -2,6 +2,7 @@
 
 #include "game/core/end_of_game.h"
 #include "game/oneplayer/check_tests.h"
+#include "game/oneplayer/darv1_record.h"
 #include "game/oneplayer/darv1_turns.h"
 #include "game/oneplayer/move_display.h"
 #include "game/oneplayer/self_play.h"
@@ -67,6 +68,7 @@ Darv1Event ComputerTurn(Darv1Game& program) {
             // The position at the start of the person's last turn comes back;
             // the thinking figure goes with the first clearing of the panel.
             RestoreBoardFromShown(game.board, game.shown);
+            game.recorder.TakeBack();
             // A two-square step taken back offers the computer no en passant.
             state.humanDoubleStepFile = 0;
             screen.RedrawAllSquares(game.board, game.shown, state.humanColour);
@@ -91,6 +93,8 @@ Darv1Event AfterComputerMoveMade(Darv1Game& program) {
     }
 
     game.clock.ShowMoveClock();
+    // The record has every move, the mating one too; the computer promotes to a queen.
+    RecordMove(game, move, state.computerPromotes ? piece::kQueen : 0, ComputerName(state.level));
     screen.ClearCheckField();
     screen.DrawThinkingFigure(0);
     const PieceCode movedPiece = game.board.At(move.toRow, move.toFile);

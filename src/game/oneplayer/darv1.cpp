@@ -51,6 +51,8 @@ Darv1State RunDarv1Game(Darv1Game& game, Darv1State first) {
             return state == Darv1State::Restart || state == Darv1State::EndProgram;
         },
         Darv1State::EndProgram);
+    // A game left unfinished (Ctrl+R, Ctrl+E, the window closed) is kept as far as it went.
+    game.game.recorder.Finish(GameEnd::Unfinished);
     if (last == Darv1State::EndProgram) EndProgram(game);
     return last;
 }

@@ -88,6 +88,7 @@ CommandResult Darv1Commands::ComputerMovesNext() {
     game_.entry.LeaveBoardEditor();
     // A position set up by hand holds no move of the person's to take back.
     game_.takeBackAllowed = false;
+    game_.recorder.AfterEdit(game_.board, game_.state.humanColour, OtherSide(PositiveSide(game_)));
     return CommandResult::EndEntry(EntryOutcome::OtherSideMoves);
 }
 
@@ -95,6 +96,7 @@ CommandResult Darv1Commands::PersonMovesNext() {
     GameScreen& screen = game_.screen;
     screen.ClearLegendLine();
     game_.entry.LeaveBoardEditor();
+    game_.recorder.AfterEdit(game_.board, game_.state.humanColour, PositiveSide(game_));
     if (screen.CoordinatesShown()) screen.SetCoordinatesShown(true);
     return CommandResult::EndEntry(EntryOutcome::EnterAgain);
 }

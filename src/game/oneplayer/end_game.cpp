@@ -3,7 +3,18 @@
 
 namespace darv {
 
+namespace {
+
+GameEnd EndOf(std::string_view endMessage) {
+    if (endMessage == end_messages::kMate) return GameEnd::Mate;
+    if (endMessage == end_messages::kStalemate) return GameEnd::Stalemate;
+    return GameEnd::Draw;
+}
+
+}  // namespace
+
 Darv1Event EndGame(Darv1Game& program) {
+    program.game.recorder.Finish(EndOf(program.game.endMessage));
     const EndChoice choice =
         ShowEndOfGame(program.game, end_messages::kMate, /*eraseThinkingFigure=*/true);
     return choice == EndChoice::Restart ? Darv1Event::RestartChosen : Darv1Event::EndChosen;

@@ -2,6 +2,7 @@
 #include "game/core/move_drawing.h"
 #include "game/core/promotion_prompt.h"
 #include "game/core/refusals.h"
+#include "game/oneplayer/darv1_record.h"
 #include "game/oneplayer/darv1_turns.h"
 #include "opponent/computer_move.h"
 #include "rules/check.h"
@@ -27,6 +28,7 @@ Darv1Event AcceptHumanMove(Darv1Game& program, const MoveVerdict& verdict, const
     if (game.printer.printerOn)
         game.printer.PrintMoveRecord(game.board, state.humanColour, squares);
     if (CheckRepetition(state, Mover::Human, move)) {
+        RecordMove(game, move, 0, kPersonName);
         screen.DrawSquare(game.board, move.fromRow, move.fromFile, state.humanColour);
         screen.DrawSquare(game.board, move.toRow, move.toFile, state.humanColour);
         game.endMessage = end_messages::kDraw;
@@ -37,6 +39,7 @@ Darv1Event AcceptHumanMove(Darv1Game& program, const MoveVerdict& verdict, const
         screen.DrawSquare(game.board, move.toRow, move.toFile, state.humanColour);
         screen.ClearMessagePanel();
     }
+    RecordMove(game, move, game.board.At(move.toRow, move.toFile), kPersonName);
     const bool openingReply = OpeningReply(game.board, state);
     if (verdict.kind == MoveKind::EnPassant) {
         RemoveCapturedPawn(game, verdict.enPassantPawnSquare);

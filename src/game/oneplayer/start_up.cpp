@@ -1,5 +1,6 @@
 #include "game/core/shared_commands.h"
 #include "game/core/title_screen.h"
+#include "game/oneplayer/darv1_record.h"
 #include "game/oneplayer/darv1_turns.h"
 #include "game/oneplayer/level_prompt.h"
 #include "game/saved/disk_dialogues.h"
@@ -34,12 +35,14 @@ Darv1Event NewGame(Darv1Game& program) {
         if (key == "Y") {
             game.screen.DrawBoardScreen(game.board, game.shown, state.humanColour);
             state.openingReplyPending = 1;
+            BeginDarv1Record(game, Side::White);
             return Darv1Event::PersonTakesWhite;
         }
         if (key == "N") {
             state.humanColour = -1;
             MakeHumanBlack(game.board);
             game.screen.DrawBoardScreen(game.board, game.shown, state.humanColour);
+            BeginDarv1Record(game, Side::White);
             return Darv1Event::PersonTakesBlack;
         }
     }
@@ -52,6 +55,7 @@ Darv1Event ContinueGame(Darv1Game& program) {
     // value is as the start-up left it. The person moves first.
     program.game.state.level = saved->level;
     program.game.state.stopScore = saved->stopScore;
+    BeginDarv1Record(program.game, PositiveSide(program.game));
     return Darv1Event::GameLoaded;
 }
 

@@ -22,4 +22,9 @@ DiskError HeadlessDisk::Write(std::string_view name, std::string_view contents) 
     return inner_.Write(name, contents);
 }
 
+DiskError HeadlessDisk::Append(std::string_view name, std::string_view contents) {
+    if (failure_ != DiskError::None) return failure_;
+    return inner_.Append(name, contents);
+}
+
 }  // namespace darv

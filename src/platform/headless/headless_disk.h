@@ -14,6 +14,7 @@ public:
     DiskResult<std::vector<std::string>> List(std::string_view pattern) override;
     DiskResult<std::string> Read(std::string_view name) override;
     DiskError Write(std::string_view name, std::string_view contents) override;
+    DiskError Append(std::string_view name, std::string_view contents) override;
 
     // DiskError::None for no failure.
     void SetFailure(DiskError failure) { failure_ = failure; }

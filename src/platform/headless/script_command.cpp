@@ -231,6 +231,11 @@ Parsed ParseSync(std::string_view rest) {
     return script::Sync{};
 }
 
+Parsed ParsePgn(std::string_view rest) {
+    if (!Words(rest).empty()) return Error("pgn: takes no arguments");
+    return script::Pgn{};
+}
+
 Parsed ParseQuit(std::string_view rest) {
     if (!Words(rest).empty()) return Error("quit: takes no arguments");
     return script::Quit{};
@@ -256,6 +261,7 @@ std::variant<ScriptCommand, ScriptError> ParseScriptLine(std::string_view line) 
         {"PRESS", ParsePress},   {"SOUNDS", ParseSounds}, {"PRINTER", ParsePrinter},
         {"DISK", ParseDisk},     {"CLOSE", ParseClose},   {"PEEK", ParsePeek},
         {"SYNC", ParseSync},     {"QUIT", ParseQuit},
+        {"PGN", ParsePgn},
     };
     const auto parser = kParsers.find(word);
     if (parser == kParsers.end()) {

@@ -59,6 +59,8 @@ struct SetPrinter {
 struct SetDisk {
     DiskError failure = DiskError::None;
 };
+// The record of the game so far, in Portable Game Notation.
+struct Pgn {};
 // The user closes the program's window.
 struct Close {};
 struct Peek {
@@ -74,7 +76,8 @@ using ScriptCommand =
     std::variant<script::Blank, script::Type, script::Key, script::Wait, script::Run,
                  script::Screen, script::Text, script::Expect, script::Png, script::SetStick,
                  script::Press, script::Sounds, script::SetPrinter, script::SetDisk, script::Close,
-                 script::Peek, script::Sync, script::Quit>;
+                 script::Peek, script::Sync, script::Pgn,
+                 script::Quit>;
 
 struct ScriptError {
     std::string message;

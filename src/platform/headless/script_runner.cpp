@@ -120,6 +120,10 @@ public:
         out_ << session_.Display().SyncPosition() << std::endl;
         return {};
     }
+    std::string operator()(const script::Pgn&) {
+        out_ << session_.GameRecord() << std::flush;
+        return {};
+    }
     std::string operator()(const script::Quit&) {
         quit = true;
         return {};

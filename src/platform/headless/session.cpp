@@ -33,6 +33,12 @@ std::filesystem::path MakeTemporaryFolder() {
     return pattern;
 }
 
+// The game record as the program last showed it, for the script's pgn command.
+struct KeptGameRecord final : GameRecordView {
+    void ShowGameRecord(std::string_view pgn) override { text = pgn; }
+    std::string text;
+};
+
 }  // namespace
 
 // Everything of the headless PC; the program's thread and the driver share
@@ -53,7 +59,9 @@ struct HeadlessSession::Machine {
           disk(folder),
           starter(programs, options.missingPrograms),
           platform{display, keyboard, joystick, programClock, speaker,
-                   printer, disk,     starter,  memory} {}
+                   printer, disk,     starter,  memory} {
+        platform.recordView = &record;
+    }
 
     VirtualClock clock;
     Baton baton;
@@ -68,6 +76,7 @@ struct HeadlessSession::Machine {
     PosixDisk folder;
     HeadlessDisk disk;
     HeadlessPrograms starter;
+    KeptGameRecord record;
     Platform platform;
 
     // Written by the program's thread during its turns, read by the driver
@@ -254,6 +263,10 @@ std::vector<PlayedSound> HeadlessSession::TakeNewSounds() {
                                    played.end());
     soundsTaken_ = played.size();
     return fresh;
+}
+
+const std::string& HeadlessSession::GameRecord() const {
+    return machine_->record.text;
 }
 
 const std::string& HeadlessSession::PrinterBytes() const {

@@ -89,6 +89,8 @@ public:
     const std::string& PrinterBytes() const;
     // False when the options named a printer file that could not be opened.
     bool PrinterFileOpen() const;
+    // The record of the game in progress as the program keeps it; empty when there is none.
+    const std::string& GameRecord() const;
     // Empty when the folder could not be made.
     const std::filesystem::path& DiskDir() const;
     const Adapter& Display() const;

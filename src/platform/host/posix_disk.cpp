@@ -140,4 +140,21 @@ DiskError PosixDisk::Write(std::string_view name, std::string_view contents) {
     return DiskError::None;
 }
 
+DiskError PosixDisk::Append(std::string_view name, std::string_view contents) {
+    const std::filesystem::path target = Resolve(name);
+    FileDescriptor fd{::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644)};
+    if (!fd.IsOpen()) return DiskErrorFromErrno(errno);
+    struct stat before {};
+    if (::fstat(fd.get(), &before) != 0) return DiskErrorFromErrno(errno);
+    int error = WriteAll(fd.get(), contents);
+    if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
+    if (error != 0) {
+        // A part of the contents is no use to anyone who reads the file:
+        // cut it off again, so that what was there before stays whole.
+        if (S_ISREG(before.st_mode)) static_cast<void>(::ftruncate(fd.get(), before.st_size));
+        return DiskErrorFromErrno(error);
+    }
+    return DiskErrorFromErrno(fd.Close());
+}
+
 }  // namespace darv

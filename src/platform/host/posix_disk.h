@@ -19,6 +19,7 @@ public:
     DiskResult<std::vector<std::string>> List(std::string_view pattern) override;
     DiskResult<std::string> Read(std::string_view name) override;
     DiskError Write(std::string_view name, std::string_view contents) override;
+    DiskError Append(std::string_view name, std::string_view contents) override;
 
 private:
     // The existing file that the name means, or the name itself when none exists.

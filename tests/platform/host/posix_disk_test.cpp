@@ -115,6 +115,30 @@ TEST(PosixDisk, FailedRenameLeavesNoTemporaryBehind) {
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "DARVOLT.GMA"));
 }
 
+TEST(PosixDisk, AppendAddsWholeContentsOrNothing) {
+    ScratchDirectory dir;
+    PosixDisk disk{dir.path()};
+    EXPECT_EQ(disk.Append("DARVOLT.PGN", "first game\n"), DiskError::None);
+    EXPECT_EQ(disk.Append("darvolt.pgn", "second game\n"), DiskError::None);
+    EXPECT_EQ(dir.Entries(), Names{"DARVOLT.PGN"});
+    EXPECT_EQ(dir.ReadFile("DARVOLT.PGN"), "first game\nsecond game\n");
+
+    // Files may grow to 30 bytes only: the third game is cut off again, not left half written.
+    rlimit original{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &original), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = original;
+    small.rlim_cur = 30;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const DiskError error = disk.Append("DARVOLT.PGN", std::string(100, '7'));
+    ::setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_NE(error, DiskError::None);
+    EXPECT_EQ(dir.ReadFile("DARVOLT.PGN"), "first game\nsecond game\n");
+    EXPECT_EQ(PosixDisk{dir.path() / "gone"}.Append("DARVOLT.PGN", "x"), DiskError::FileNotFound);
+}
+
 TEST(PosixDisk, WriteIntoAMissingDirectoryReportsFileNotFound) {
     ScratchDirectory dir;
     EXPECT_EQ(PosixDisk{dir.path() / "gone"}.Write("DARVOLT.GMA", "x"), DiskError::FileNotFound);

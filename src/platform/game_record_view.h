@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace darv {
+
+// Where a backend follows the record of the game in progress (the scripted runner's pgn
+// command shows it); a window has none.
+class GameRecordView {
+public:
+    virtual ~GameRecordView() = default;
+    // The whole record as it stands after a change, as it would be written now.
+    virtual void ShowGameRecord(std::string_view pgn) = 0;
+};
+
+// Where the games go: DARVOLT_PGN names the file (in the diskette folder unless the name says
+// another folder), "off" (in any letter case) keeps no record; unset or empty, DARVOLT.PGN.
+inline std::optional<std::string> GameRecordFileName(const char* setting) {
+    if (setting == nullptr || *setting == '\0') return "DARVOLT.PGN";
+    const std::string_view value = setting;
+    if (value.size() == 3 && (value[0] | 0x20) == 'o' && (value[1] | 0x20) == 'f' &&
+        (value[2] | 0x20) == 'f') {
+        return std::nullopt;
+    }
+    return std::string(value);
+}
+
+}  // namespace darv
