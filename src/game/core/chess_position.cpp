@@ -12,9 +12,9 @@ struct Step {
     int rank;
 };
 
-constexpr Step kKnightSteps[] = {{1, 2}, {2, 1}, {2, -1}, {1, -2},
+constexpr Step kKnightSteps[] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
                                  {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
-constexpr Step kKingSteps[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1},
+constexpr Step kKingSteps[] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
                                {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
 constexpr Step kRookLines[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 constexpr Step kBishopLines[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
@@ -113,7 +113,7 @@ bool ChessPosition::Attacked(ChessSquare square, Side by) const {
     for (const Step step : kKingSteps) {
         if (holds(file + step.file, rank + step.rank, 'K')) return true;
     }
-    const auto slides = [&](const Step (&lines)[4], char type) {
+    const auto slides = [&](const Step(&lines)[4], char type) {
         for (const Step line : lines) {
             for (int f = file + line.file, r = rank + line.rank; OnBoard(f, r);
                  f += line.file, r += line.rank) {

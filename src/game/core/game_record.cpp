@@ -98,8 +98,7 @@ std::string GameRecord::MoveText(std::string_view result) const {
         // Every move is followed by its time, and after a comment Black's move is numbered
         // again: "1. e4 {...} 1... e5".
         // The number stays on the line of its move.
-        tokens.push_back(std::to_string(number) + (mover == Side::White ? ". " : "... ") +
-                         ply.san);
+        tokens.push_back(std::to_string(number) + (mover == Side::White ? ". " : "... ") + ply.san);
         tokens.push_back("{[%emt " + ElapsedText(ply.seconds) + "]}");
         if (mover == Side::Black) ++number;
         mover = OtherSide(mover);

@@ -105,8 +105,7 @@ void GameRecorder::Finish(GameEnd end) {
     const DiskError error = disk_.Append(*fileName_, record.Pgn(end));
     if (error == DiskError::None || failureTold_) return;
     failureTold_ = true;
-    std::cerr << *fileName_ << ": the game was not recorded: " << DiskErrorText(error)
-              << std::endl;
+    std::cerr << *fileName_ << ": the game was not recorded: " << DiskErrorText(error) << std::endl;
 }
 
 std::string GameRecorder::SoFar() const {

@@ -39,8 +39,7 @@ std::string MoveText(const ChessPosition& position, const ChessMove& move) {
         if (move.promotion != ' ') text += std::string("=") + move.promotion;
         return text;
     }
-    return piece.type + Disambiguation(position, move) + (capture ? "x" : "") +
-           SquareName(move.to);
+    return piece.type + Disambiguation(position, move) + (capture ? "x" : "") + SquareName(move.to);
 }
 
 }  // namespace

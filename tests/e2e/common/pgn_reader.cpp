@@ -57,7 +57,7 @@ bool ReadMoveText(const std::string& text, PgnGame& game, std::string& error) {
 
 // A listed move on the board of the side to move, as a chess program names it.
 struct RealMove {
-    char piece;  // P N B R Q K
+    char piece;                              // P N B R Q K
     int fromFile, fromRank, toFile, toRank;  // 0..7 on the real board
     bool capture;
     char promotion;  // ' ' or N B R Q
@@ -86,15 +86,15 @@ RealMove Describe(const Board& board, const HumanMove& listed, bool whiteToMove)
     // For Black the rules' board is turned: its file 1 is the h-file, its row 1 the eighth.
     const auto file = [&](int f) { return whiteToMove ? f - 1 : 8 - f; };
     const auto rank = [&](int r) { return whiteToMove ? r - 1 : 8 - r; };
-    RealMove real{LetterOf(board.At(m.fromRow, m.fromFile)),
-                  file(m.fromFile),
-                  rank(m.fromRow),
-                  file(m.toFile),
-                  rank(m.toRow),
-                  board.At(m.toRow, m.toFile) != piece::kEmpty ||
-                      listed.kind == MoveKind::EnPassant,
-                  listed.promotion == 0 ? ' ' : LetterOf(listed.promotion),
-                  0};
+    RealMove real{
+        LetterOf(board.At(m.fromRow, m.fromFile)),
+        file(m.fromFile),
+        rank(m.fromRow),
+        file(m.toFile),
+        rank(m.toRow),
+        board.At(m.toRow, m.toFile) != piece::kEmpty || listed.kind == MoveKind::EnPassant,
+        listed.promotion == 0 ? ' ' : LetterOf(listed.promotion),
+        0};
     if (listed.kind == MoveKind::Castling) {
         real.castling = real.toFile > real.fromFile ? 1 : 2;
         real.capture = false;
@@ -131,7 +131,8 @@ std::vector<PgnGame> ReadPgnFile(std::string_view text, std::string& error) {
             continue;
         }
         if (line.empty()) {
-            if (!game.tags.empty() && !inMoves) inMoves = true;
+            if (!game.tags.empty() && !inMoves)
+                inMoves = true;
             else if (inMoves && !moveText.empty()) {
                 if (!ReadMoveText(moveText, game, error)) {
                     error = "game " + std::to_string(games.size() + 1) + ": " + error;
@@ -211,8 +212,8 @@ std::string CheckPgnGame(const PgnGame& game) {
         if (made.move.fromRow == 1 && made.move.fromFile == 8) mover.rookFile8Moved = true;
         if (made.move.toRow == 8 && made.move.toFile == 1) other.rookFile8Moved = true;
         if (made.move.toRow == 8 && made.move.toFile == 8) other.rookFile1Moved = true;
-        const bool doubleStep = movedCode == piece::kPawn && made.move.fromRow == 2 &&
-                                made.move.toRow == 4;
+        const bool doubleStep =
+            movedCode == piece::kPawn && made.move.fromRow == 2 && made.move.toRow == 4;
         mover.enPassantFile = 0;
         other.enPassantFile = doubleStep ? 9 - made.move.fromFile : 0;
         std::swap(mover, other);
