@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/game_record_view.h"
 #include "platform/headless/script_runner.h"
 #include "platform/port_options.h"
 #include "platform/program_help.h"
@@ -56,7 +57,8 @@ std::filesystem::path DiskFolder(const std::string& command, const PortOptions& 
 // environment and the current folder. A bad variable is replaced, so that it
 // is reported once.
 void PassOnSettings(const PortOptions& options,
-                    const std::optional<std::filesystem::path>& printer) {
+                    const std::optional<std::filesystem::path>& printer,
+                    const std::optional<std::filesystem::path>& gameRecord) {
     ::setenv("DARVOLT_BACKEND", options.backend.c_str(), 1);
     ::setenv("DARVOLT_SCALE", std::to_string(options.scale).c_str(), 1);
     ::setenv("DARVOLT_FULLSCREEN", options.fullscreen ? "1" : "0", 1);
@@ -65,6 +67,12 @@ void PassOnSettings(const PortOptions& options,
         ::setenv("DARVOLT_PRINTER", printer->c_str(), 1);
     } else {
         ::unsetenv("DARVOLT_PRINTER");
+    }
+    // The game programs read their record's file from here.
+    if (gameRecord) {
+        ::setenv("DARVOLT_PGN", gameRecord->c_str(), 1);
+    } else {
+        ::unsetenv("DARVOLT_PGN");
     }
     ::unsetenv("DARVOLT_DISK");
 }
@@ -111,7 +119,12 @@ int RunProgram(std::string_view name, const ProgramRegistry& programs, int argc,
     // diskette folder.
     std::optional<std::filesystem::path> printer;
     if (options.printer) printer = std::filesystem::absolute(*options.printer);
-    PassOnSettings(options, printer);
+    // So is the game record's file; "off" stays as it is.
+    std::optional<std::filesystem::path> gameRecord = options.gameRecord;
+    if (gameRecord && GameRecordFileName(gameRecord->c_str())) {
+        gameRecord = std::filesystem::absolute(*gameRecord);
+    }
+    PassOnSettings(options, printer, gameRecord);
 
     if (options.backend == "headless") {
         // The printer bytes stay with the script, which starts a printer file afresh: a log

@@ -64,6 +64,12 @@ constexpr std::array kSettings = {
             options.printer = std::filesystem::path(value);
             return true;
         }},
+    Setting{"--pgn", "DARVOLT_PGN", "a file name or off", "DARVOLT.PGN",
+        [](std::string_view value, PortOptions& options) {
+            if (value.empty()) return false;
+            options.gameRecord = std::filesystem::path(value);
+            return true;
+        }},
     Setting{"--disk", "DARVOLT_DISK", "an existing folder", "the current folder",
         [](std::string_view value, PortOptions& options) {
             if (value.empty() || !IsFolder(value)) return false;

@@ -20,6 +20,8 @@ struct PortOptions {
     int volumePercent = 25;  // 0..100
     // The printer log's file or device; DARVOLT.LOG in the diskette folder when absent.
     std::optional<std::filesystem::path> printer;
+    // The game record's file, or "off"; DARVOLT.PGN in the diskette folder when absent.
+    std::optional<std::filesystem::path> gameRecord;
     // The diskette folder; the current folder when absent.
     std::optional<std::filesystem::path> disk;
     // Keep the diskette in the user's data folder, made when missing (the

@@ -39,6 +39,7 @@ TEST(ReadProgramCommand, VariablesAndOptionsSetEverySetting) {
                                                    {"DARVOLT_FULLSCREEN", "1"},
                                                    {"DARVOLT_VOLUME", "0"},
                                                    {"DARVOLT_PRINTER", "/dev/usb/lp0"},
+                                                   {"DARVOLT_PGN", "off"},
                                                    {"DARVOLT_DISK", folder},
                                                    {"DARVOLT_BACKEND", "headless"}});
     EXPECT_TRUE(fromVariables.warnings.empty());
@@ -46,19 +47,21 @@ TEST(ReadProgramCommand, VariablesAndOptionsSetEverySetting) {
     EXPECT_TRUE(fromVariables.options.fullscreen);
     EXPECT_EQ(fromVariables.options.volumePercent, 0);
     EXPECT_EQ(fromVariables.options.printer, std::filesystem::path("/dev/usb/lp0"));
+    EXPECT_EQ(fromVariables.options.gameRecord, std::filesystem::path("off"));
     EXPECT_EQ(fromVariables.options.disk, std::filesystem::path(folder));
     EXPECT_EQ(fromVariables.options.backend, "headless");
 
     // An option wins over its variable; "--name value" and "--name=value" alike.
     const ProgramCommand fromOptions =
         Read({"--scale", "16", "--volume=100", "--fullscreen", "--printer", "log.txt", "--disk",
-              folder, "--user-data"},
+              folder, "--user-data", "--pgn=games.pgn"},
              {{"DARVOLT_SCALE", "2"}, {"DARVOLT_VOLUME", "7"}});
     EXPECT_TRUE(fromOptions.error.empty()) << fromOptions.error;
     EXPECT_EQ(fromOptions.options.scale, 16);
     EXPECT_EQ(fromOptions.options.volumePercent, 100);
     EXPECT_TRUE(fromOptions.options.fullscreen);
     EXPECT_EQ(fromOptions.options.printer, std::filesystem::path("log.txt"));
+    EXPECT_EQ(fromOptions.options.gameRecord, std::filesystem::path("games.pgn"));
     EXPECT_TRUE(fromOptions.options.userDataDisk);
     EXPECT_FALSE(Read({"--fullscreen=0"}, {{"DARVOLT_FULLSCREEN", "1"}}).options.fullscreen);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "common/pgn_files.h"
 #include "common/pgn_reader.h"
 #include "darv2_session.h"
@@ -34,6 +37,39 @@ TEST_F(Darv2PgnTest, ATakenBackMoveAndAnUnfinishedGame) {
     Play("d2d4 d7d5");
     ASSERT_EQ(Press("CTRL+R"), WaitResult::Waiting);
     EXPECT_EQ(FileText(session_.DiskDir() / "DARVOLT.PGN"), PgnFixture("darv2_taken_back.pgn"));
+}
+
+// DARVOLT_PGN is read at every start-up: another file, or "off" for none.
+TEST_F(Darv2PgnTest, TheSettingNamesAnotherFileOrNone) {
+    StartGame();
+    Play("d2d4");
+    ::setenv("DARVOLT_PGN", "GAMES.PGN", 1);
+    ASSERT_EQ(Press("CTRL+R"), WaitResult::Waiting);
+    StartGame();
+    Play("e2e4");
+    ::setenv("DARVOLT_PGN", "off", 1);
+    ASSERT_EQ(Press("CTRL+R"), WaitResult::Waiting);
+    StartGame();
+    Play("c2c4");
+    ASSERT_EQ(Press("CTRL+R"), WaitResult::Waiting);
+    ::unsetenv("DARVOLT_PGN");
+    const std::string first = FileText(session_.DiskDir() / "DARVOLT.PGN");
+    const std::string second = FileText(session_.DiskDir() / "GAMES.PGN");
+    EXPECT_NE(first.find("\n1. d4 {[%emt 0:00:00]} *\n"), std::string::npos) << first;
+    EXPECT_NE(second.find("\n1. e4 {[%emt 0:00:00]} *\n"), std::string::npos) << second;
+    EXPECT_EQ((first + second).find("c4"), std::string::npos);
+}
+
+TEST_F(Darv2PgnTest, AFullDiskLosesTheRecordAndNotTheGame) {
+    session_.SetDiskError(DiskError::DiskFull);
+    ::testing::internal::CaptureStderr();
+    StartGame();
+    Play("f2f3 e7e5 g2g4 d8h4");
+    EXPECT_EQ(EndMessage(), "  MATE   ");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "DARVOLT.PGN: the game was not recorded: the disk is full\n");
+    ASSERT_EQ(Press("CTRL+R"), WaitResult::Waiting);
+    EXPECT_FALSE(std::filesystem::exists(session_.DiskDir() / "DARVOLT.PGN"));
 }
 
 }  // namespace
