@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/pgn_files.h"
 #include "common/pgn_reader.h"
@@ -65,6 +66,54 @@ TEST_F(Darv1PgnTest, AnEditedStartIsRecordedWithItsFenAndTheMatingMove) {
     EXPECT_EQ(RecordFile(session_), PgnFixture("darv1_edited_mate.pgn"));
 }
 
+// Every game of the file, each checked by the reader.
+std::vector<testing::PgnGame> ReadAndCheck(const std::string& file) {
+    std::string error;
+    std::vector<testing::PgnGame> games = testing::ReadPgnFile(file, error);
+    EXPECT_EQ(error, "");
+    for (const testing::PgnGame& game : games) EXPECT_EQ(testing::CheckPgnGame(game), "");
+    return games;
+}
+
+TEST_F(Darv1PgnTest, AContinuedGameStartsFromItsFen) {
+    StartGame('2', 'y');
+    Play("e2e4");
+    ASSERT_EQ(Press("F9"), WaitResult::Waiting);
+    ASSERT_EQ(Type(" "), WaitResult::Waiting);
+    ASSERT_EQ(Type("g"), WaitResult::Waiting);
+    ASSERT_EQ(Type("c"), WaitResult::Waiting);
+    ASSERT_EQ(Press("CTRL+R"), WaitResult::Waiting);
+    ASSERT_EQ(Type("c"), WaitResult::Waiting);
+    ASSERT_EQ(Type("g"), WaitResult::Waiting);
+    Play("d2d4");
+    ASSERT_EQ(Press("CTRL+E"), WaitResult::Ended);
+    const auto games = ReadAndCheck(RecordFile(session_));
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].moves, (std::vector<std::string>{"e4", "Nc6"}));
+    EXPECT_EQ(games[1].tags.at("SetUp"), "1");
+    EXPECT_EQ(games[1].tags.at("FEN"),
+              "r1bqkbnr/pppppppp/2n5/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 1");
+    EXPECT_EQ(games[1].moves.front(), "d4");
+}
+
+TEST_F(Darv1PgnTest, OneSideMovingTwiceGoesOnInANewRecord) {
+    StartGame('3', 'y');
+    // The search begun in self-play for the person's side makes its move after self-play was
+    // stopped; then the person's side moves again.
+    session_.Key("F3");
+    session_.Key("F3");
+    session_.Key("ESC");
+    ASSERT_EQ(session_.Wait(), WaitResult::Waiting);
+    Play("h2h3");
+    ASSERT_EQ(Press("CTRL+E"), WaitResult::Ended);
+    const auto games = ReadAndCheck(RecordFile(session_));
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].moves.size(), 1u);
+    EXPECT_EQ(games[0].tags.at("White"), "Computer level 3");
+    EXPECT_EQ(games[1].tags.at("FEN").substr(games[1].tags.at("FEN").find(' ')), " w KQkq - 0 2");
+    EXPECT_EQ(games[1].moves.front(), "h3");
+}
+
 // The computer plays both sides of many games; an independent reader replays every move of the
 // file on the rules library. DARV_PGN_GAMES asks for more games than the usual run plays.
 TEST_F(Darv1PgnTest, SelfPlayGamesReadBackMoveForMove) {
@@ -82,15 +131,10 @@ TEST_F(Darv1PgnTest, SelfPlayGamesReadBackMoveForMove) {
         }
         ASSERT_EQ(Press("CTRL+R"), WaitResult::Waiting);
     }
-    std::string error;
-    const std::vector<testing::PgnGame> read = testing::ReadPgnFile(RecordFile(session_), error);
-    ASSERT_EQ(error, "");
+    const std::vector<testing::PgnGame> read = ReadAndCheck(RecordFile(session_));
     ASSERT_GE(read.size(), static_cast<std::size_t>(games - leftRunning));
     int decided = 0;
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        EXPECT_EQ(testing::CheckPgnGame(read[i]), "") << "game " << i + 1;
-        if (read[i].result != "*") ++decided;
-    }
+    for (const testing::PgnGame& game : read) decided += game.result != "*" ? 1 : 0;
     EXPECT_GT(decided, 0);
 }
 
