@@ -39,6 +39,21 @@ TEST_F(Darv2PgnTest, ATakenBackMoveAndAnUnfinishedGame) {
     EXPECT_EQ(FileText(session_.DiskDir() / "DARVOLT.PGN"), PgnFixture("darv2_taken_back.pgn"));
 }
 
+TEST_F(Darv2PgnTest, AnEditedStartWithBlackToMove) {
+    StartAt({"r...k...", "........", "........", "........", "........", "........", "......PP",
+             ".......K"},
+            /*blackToMove=*/true);
+    Play("a8a1");
+    EXPECT_EQ(EndMessage(), "  MATE   ");
+    std::string error;
+    const auto games = testing::ReadPgnFile(FileText(session_.DiskDir() / "DARVOLT.PGN"), error);
+    ASSERT_EQ(games.size(), 1u) << error;
+    EXPECT_EQ(games[0].tags.at("FEN"), "r3k3/8/8/8/8/8/6PP/7K b q - 0 1");
+    EXPECT_EQ(games[0].moves, std::vector<std::string>{"Ra1#"});
+    EXPECT_EQ(games[0].result, "0-1");
+    EXPECT_EQ(testing::CheckPgnGame(games[0]), "");
+}
+
 // DARVOLT_PGN is read at every start-up: another file, or "off" for none.
 TEST_F(Darv2PgnTest, TheSettingNamesAnotherFileOrNone) {
     StartGame();
