@@ -54,6 +54,20 @@ TEST_F(Darv2PgnTest, AnEditedStartWithBlackToMove) {
     EXPECT_EQ(testing::CheckPgnGame(games[0]), "");
 }
 
+TEST_F(Darv2PgnTest, EnPassantPromotionAndCastlingAsChessProgramsWriteThem) {
+    StartAt({"n...k...", ".P.p....", "........", "....P...", "........", "........", "........",
+             "....K..R"},
+            /*blackToMove=*/true);
+    Play("d7d5 e5d6 e8f7 b7a8 N f7e6 e1g1");
+    ASSERT_EQ(Press("CTRL+R"), WaitResult::Waiting);
+    std::string error;
+    const auto games = testing::ReadPgnFile(FileText(session_.DiskDir() / "DARVOLT.PGN"), error);
+    ASSERT_EQ(games.size(), 1u) << error;
+    EXPECT_EQ(games[0].moves,
+              (std::vector<std::string>{"d5", "exd6", "Kf7", "bxa8=N", "Ke6", "O-O"}));
+    EXPECT_EQ(testing::CheckPgnGame(games[0]), "");
+}
+
 // DARVOLT_PGN is read at every start-up: another file, or "off" for none.
 TEST_F(Darv2PgnTest, TheSettingNamesAnotherFileOrNone) {
     StartGame();
