@@ -185,6 +185,26 @@ TEST(GameRecorder, WritesEachGameOnceAndSaysAFailureOnce) {
               "GAMES.PGN: the game was not recorded: the disk is full\n");
 }
 
+TEST(GameRecorder, ACastlingThatChessNoLongerAllowsGoesOnInANewRecord) {
+    testing::FakeClock clock;
+    AppendDisk disk;
+    GameRecorder recorder(disk, clock, nullptr, "DARVOLT.PGN");
+    const Board board =
+        BoardFromDiagram("....k... ........ ........ ........ ........ ........ ........ ....K..R");
+    recorder.Begin(board, 1, Side::White, {"DARV2", "White", "Black"});
+    // The rook leaves its corner and comes back; the game lets the king castle all the same.
+    for (const Move move : {Move{8, 1, 8, 2}, Move{5, 8, 4, 8}, Move{8, 2, 8, 1}, Move{4, 8, 5, 8},
+                            Move{5, 1, 7, 1}}) {
+        recorder.AddMove(move, 1, 0, 0, "White");
+    }
+    ASSERT_EQ(disk.appended.size(), 1u);
+    EXPECT_NE(disk.appended[0].find("1. Rh2 {[%emt 0:00:00]} 1... Kd8"), std::string::npos);
+    const std::string resumed = recorder.SoFar();
+    EXPECT_NE(resumed.find("[FEN \"4k3/8/8/8/8/8/8/4K2R w K - 4 3\"]"), std::string::npos)
+        << resumed;
+    EXPECT_NE(resumed.find("\n3. O-O {[%emt 0:00:00]} *"), std::string::npos) << resumed;
+}
+
 TEST(GameRecorder, AnEditThatChangesNothingKeepsTheGame) {
     testing::FakeClock clock;
     AppendDisk disk;

@@ -87,14 +87,7 @@ ChessPosition ChessPosition::FromScreen(const Board& board, int humanColour, Sid
         }
     }
     position.toMove_ = toMove;
-    for (const Side side : {Side::White, Side::Black}) {
-        const int rank = HomeRank(side);
-        if (position.At(ChessSquareAt(4, rank)) != ChessPiece{'K', side}) continue;
-        position.castling_[CastlingIndex(side, true)] =
-            position.At(ChessSquareAt(7, rank)) == ChessPiece{'R', side};
-        position.castling_[CastlingIndex(side, false)] =
-            position.At(ChessSquareAt(0, rank)) == ChessPiece{'R', side};
-    }
+    position.SetCastlingFromHomeSquares();
     return position;
 }
 
@@ -292,12 +285,24 @@ void ChessPosition::Apply(const ChessMove& move) {
     toMove_ = OtherSide(toMove_);
 }
 
-ChessPosition ChessPosition::WithTurnPassed() const {
-    ChessPosition passed = *this;
-    passed.enPassant_ = -1;
-    if (toMove_ == Side::Black) ++passed.fullMove_;
-    passed.toMove_ = OtherSide(toMove_);
-    return passed;
+ChessPosition ChessPosition::Resumed(Side toMove) const {
+    ChessPosition resumed = *this;
+    resumed.SetCastlingFromHomeSquares();
+    resumed.enPassant_ = -1;
+    if (toMove != toMove_ && toMove_ == Side::Black) ++resumed.fullMove_;
+    resumed.toMove_ = toMove;
+    return resumed;
+}
+
+void ChessPosition::SetCastlingFromHomeSquares() {
+    for (const Side side : {Side::White, Side::Black}) {
+        const int rank = HomeRank(side);
+        const bool king = At(ChessSquareAt(4, rank)) == ChessPiece{'K', side};
+        castling_[CastlingIndex(side, true)] =
+            king && At(ChessSquareAt(7, rank)) == ChessPiece{'R', side};
+        castling_[CastlingIndex(side, false)] =
+            king && At(ChessSquareAt(0, rank)) == ChessPiece{'R', side};
+    }
 }
 
 std::string ChessPosition::Fen() const {

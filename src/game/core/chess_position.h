@@ -71,9 +71,10 @@ public:
     // two files castles, a pawn's diagonal step onto an empty square takes en passant.
     void Apply(const ChessMove& move);
 
-    // The same position with the other side to move and no en passant: the way on when one
-    // side has moved twice in a row.
-    ChessPosition WithTurnPassed() const;
+    // The same pieces with this side to move, castling rights wherever king and rook stand at
+    // home and no en passant: where a record goes on after a move that its own position does
+    // not allow (one side moving twice in a row, a castling that the game's rights allow).
+    ChessPosition Resumed(Side toMove) const;
 
     // The position's FEN text.
     std::string Fen() const;
@@ -87,6 +88,7 @@ private:
     void AddPseudoLegalMoves(ChessSquare from, std::vector<ChessMove>& moves) const;
     void AddCastlings(std::vector<ChessMove>& moves) const;
     bool LeavesOwnKingSafe(const ChessMove& move) const;
+    void SetCastlingFromHomeSquares();
 
     std::array<ChessPiece, 64> squares_{};
     Side toMove_ = Side::White;

@@ -1,5 +1,6 @@
 #include "game/core/game_recorder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -23,6 +24,11 @@ char PromotionLetter(PieceCode code) {
         default:
             return 'Q';
     }
+}
+
+bool Allows(const ChessPosition& position, const ChessMove& move) {
+    const std::vector<ChessMove> legal = position.LegalMoves();
+    return std::find(legal.begin(), legal.end(), move) != legal.end();
 }
 
 std::string_view DiskErrorText(DiskError error) {
@@ -66,19 +72,20 @@ void GameRecorder::AddMove(const Move& screenMove, int humanColour, PieceCode pr
     const ChessMove move{RealSquare(screenMove.fromRow, screenMove.fromFile, humanColour),
                          RealSquare(screenMove.toRow, screenMove.toFile, humanColour), ' '};
     const ChessPiece moved = record_->Position().At(move.from);
-    if (!moved.Empty() && moved.side != record_->Position().ToMove()) {
-        // One side moved twice in a row (self-play stopped while the engine thought for the
-        // person's side): a record cannot say so, so the game so far ends here and a new one
-        // goes on from the position with the mover to move.
-        const ChessPosition passed = record_->Position().WithTurnPassed();
-        const RecordNames names = record_->Names();
-        Finish(GameEnd::Unfinished);
-        record_.emplace(passed, names, clock_.Date());
-    }
     ChessMove made = move;
     const int lastRank = moved.side == Side::White ? 7 : 0;
     if (moved.type == 'P' && RankOfSquare(move.to) == lastRank) {
         made.promotion = PromotionLetter(promotion);
+    }
+    if (!moved.Empty() && !Allows(record_->Position(), made)) {
+        // A move that the record's own position does not allow (one side moving twice in a
+        // row after self-play was stopped during a search, a castling that the game's rights
+        // allow and chess's do not) cannot stand in this record: the game so far ends here and
+        // a new record goes on from the position, with the mover to move.
+        const ChessPosition resumed = record_->Position().Resumed(moved.side);
+        const RecordNames names = record_->Names();
+        Finish(GameEnd::Unfinished);
+        record_.emplace(resumed, names, clock_.Date());
     }
     record_->AddMove(made, seconds, mover);
     Show();
