@@ -68,6 +68,18 @@ TEST_F(Darv2PgnTest, EnPassantPromotionAndCastlingAsChessProgramsWriteThem) {
     EXPECT_EQ(testing::CheckPgnGame(games[0]), "");
 }
 
+TEST_F(Darv2PgnTest, ClosingTheWindowKeepsTheGameSoFar) {
+    StartGame();
+    Play("g1f3");
+    session_.CloseWindow();
+    ASSERT_EQ(session_.Wait(), WaitResult::Ended);
+    const std::string file = FileText(session_.DiskDir() / "DARVOLT.PGN");
+    EXPECT_NE(file.find("[Result \"*\"]\n[PlyCount \"1\"]\n[Termination \"unterminated\"]\n\n"
+                        "1. Nf3 {[%emt 0:00:00]} *\n\n"),
+              std::string::npos)
+        << file;
+}
+
 // DARVOLT_PGN is read at every start-up: another file, or "off" for none.
 TEST_F(Darv2PgnTest, TheSettingNamesAnotherFileOrNone) {
     StartGame();
