@@ -77,6 +77,7 @@ Darv2Event AcceptMove(Darv2Game& program, const MoveVerdict& verdict, const Move
         RecordMove(game, move, 0, ColourName(mover));
         return Darv2Event::GameOver;
     }
+    RecordTakenCorner(players.FlagsOf(Other(mover)), Other(mover), move);
     if (verdict.kind != MoveKind::Castling) {
         RecordCastlingRights(players.FlagsOf(mover), mover, game.board, move);
         const Mover side = mover == Colour::White ? Mover::Human : Mover::Computer;

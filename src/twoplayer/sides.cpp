@@ -62,4 +62,11 @@ void RecordCastlingRights(CastlingFlags& flags, Colour colour, const Board& boar
     }
 }
 
+void RecordTakenCorner(CastlingFlags& otherFlags, Colour other, const Move& move) {
+    const int backRow = other == Colour::White ? 1 : 8;
+    if (move.toRow != backRow) return;
+    if (move.toFile == 1) otherFlags.rookFile1Moved = true;
+    if (move.toFile == 8) otherFlags.rookFile8Moved = true;
+}
+
 }  // namespace darv

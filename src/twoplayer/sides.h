@@ -61,4 +61,8 @@ int EnPassantFileAfter(const Board& board, const Move& move);
 void RecordCastlingRights(CastlingFlags& flags, Colour colour, const Board& board,
                           const Move& move);
 
+// A move onto one of the other side's rook corners has taken that rook: a
+// rook set there later may not castle.
+void RecordTakenCorner(CastlingFlags& otherFlags, Colour other, const Move& move);
+
 }  // namespace darv

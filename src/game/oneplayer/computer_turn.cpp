@@ -35,6 +35,28 @@ bool PromotionEndsGame(Game& game, const Move& move) {
     return check && TestHumanMateOrAnnounceCheck(game);
 }
 
+// The person's castling rights follow what really happened to his king and
+// rooks: a move the engine made for his side counts as his own, and a piece
+// of the computer's arriving on one of his rook corners has taken that rook
+// (a rook set there later may not castle). The computer never castles.
+void KeepCastlingRightsTrue(GameState& state, const Board& board, const Move& move,
+                            bool movedForHuman) {
+    const bool fromCorner1 = move.fromRow == 1 && move.fromFile == 1;
+    const bool fromCorner8 = move.fromRow == 1 && move.fromFile == 8;
+    if (movedForHuman) {
+        if (board.At(move.toRow, move.toFile) == piece::kKing) {
+            state.humanKingMoved = 1;
+        } else if (fromCorner1) {
+            state.humanRookFile1Moved = 1;
+        } else if (fromCorner8) {
+            state.humanRookFile8Moved = 1;
+        }
+        return;
+    }
+    if (move.toRow == 1 && move.toFile == 1) state.humanRookFile1Moved = 1;
+    if (move.toRow == 1 && move.toFile == 8) state.humanRookFile8Moved = 1;
+}
+
 }  // namespace
 
 Darv1Event ComputerTurn(Darv1Game& program) {
@@ -91,6 +113,7 @@ Darv1Event AfterComputerMoveMade(Darv1Game& program) {
         if (enPassantPawn) enPassantPawn = Mirrored(*enPassantPawn);
         TurnBoardForOtherSide(game.board, game.shown, state);
     }
+    KeepCastlingRightsTrue(state, game.board, move, movedForHuman);
 
     game.clock.ShowMoveClock();
     // The record has every move, the mating one too; the computer promotes to a queen.

@@ -182,5 +182,30 @@ INSTANTIATE_TEST_SUITE_P(
                       KingLeftAttacked{"CheckLeftStanding", kInCheck, "a2a3"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The computer takes the rook on H1; a rook set there later in the board
+// editor (which keeps the castling rights) may not castle.
+constexpr BoardPicture kRookToBeTaken = {
+    "k . . . . . . r",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    "P P P P P P P .",  //
+    ". . . . K B N R",  //
+};
+
+TEST_F(CastlingTest, ARookTakenOnItsCornerLosesItsCastling) {
+    ASSERT_EQ(StartAt({.picture = kRookToBeTaken}, "F5"), WaitResult::Waiting);
+    ASSERT_EQ(Type("a2a3"), WaitResult::Waiting);
+    ASSERT_EQ(LoggedMoves().back(), "R H8-H1");
+    ASSERT_EQ(Press("F4"), WaitResult::Waiting);
+    ASSERT_EQ(Type("h1wrf1eg1e"), WaitResult::Waiting);
+    ASSERT_EQ(Press("F10"), WaitResult::Waiting);
+    ASSERT_EQ(Type("e1g1"), WaitResult::Waiting);
+    EXPECT_EQ(Panel(8), "ILLEGAL  ");
+    EXPECT_EQ(Text(14, 33, 5), "KING/");
+}
+
 }  // namespace
 }  // namespace darv
