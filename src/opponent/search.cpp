@@ -34,15 +34,18 @@ struct Threats {
 // What every piece of a position looks at and visits, by square bit (squares without a piece
 // hold anything). In a position that differs from it on a few changed squares, a piece that
 // stands on none of them and looks at none of them visits the same squares.
+struct KnownPiece {
+    PieceReach reach;
+    int visits = 0;
+};
 struct PositionReach {
-    std::array<PieceReach, 64> pieces{};
+    std::array<KnownPiece, 64> pieces{};
 };
 
 struct ComputerPiece {
     SquareIndex square = 0;
     PieceCode code = 0;
-    PieceReach reach;
-    int visits = 0;
+    KnownPiece known;
 };
 
 // One search over the board. Every scan keeps its origin, target and line state in locals, so
@@ -69,7 +72,8 @@ private:
     void GenerateEvaluations(SquareIndex origin);
     Threats ScanThreats(int threatScore, SquareSet changed);
     void LookAtPosition(PositionReach& position) const;
-    PieceReach ReachAt(SquareIndex square, PieceCode code, SquareSet changed) const;
+    KnownPiece Look(SquareIndex square, PieceCode code) const;
+    KnownPiece ReachAt(SquareIndex square, PieceCode code, SquareSet changed) const;
     void RateHumanAttack(SquareIndex origin, SquareIndex target, Threats& threats);
     bool Defended(SquareIndex origin, SquareIndex square);
     void Put(SquareIndex square, PieceCode code) {
@@ -231,8 +235,7 @@ Threats Search::ScanThreats(int threatScore, SquareSet changed) {
         ComputerPiece& piece = computerPieces_[computerPieceCount_++];
         piece.square = SquareOfBit(std::countr_zero(pieces));
         piece.code = board_[piece.square];
-        piece.reach = ReachAt(piece.square, piece.code, changed);
-        piece.visits = CountSquares(piece.reach.targets);
+        piece.known = ReachAt(piece.square, piece.code, changed);
     }
 
     int nextComputerPiece = 0;
@@ -241,15 +244,17 @@ Threats Search::ScanThreats(int threatScore, SquareSet changed) {
         const PieceCode code = board_[origin];
         if (IsComputerPiece(code)) {
             const ComputerPiece& piece = computerPieces_[nextComputerPiece++];
-            stats_.visits += static_cast<std::uint64_t>(piece.visits);
-            const SquareSet hits =
-                code == -piece::kPawn ? sets_.humanKings | kRowOne : sets_.humanKings;
-            threats.threatScore += CountSquares(piece.reach.targets & hits);
+            stats_.visits += static_cast<std::uint64_t>(piece.known.visits);
+            const SquareSet hits = piece.known.reach.targets &
+                                   (code == -piece::kPawn ? sets_.humanKings | kRowOne
+                                                          : sets_.humanKings);
+            if (hits != 0) threats.threatScore += CountSquares(hits);
             continue;
         }
         hooks_.TickMoveClock();
-        const SquareSet targets = ReachAt(origin, code, changed).targets;
-        stats_.visits += static_cast<std::uint64_t>(CountSquares(targets));
+        const KnownPiece known = ReachAt(origin, code, changed);
+        stats_.visits += static_cast<std::uint64_t>(known.visits);
+        const SquareSet targets = known.reach.targets;
         for (SquareSet victims = targets & sets_.computer; victims != 0; victims &= victims - 1) {
             RateHumanAttack(origin, SquareOfBit(std::countr_zero(victims)), threats);
         }
@@ -262,19 +267,24 @@ void Search::LookAtPosition(PositionReach& position) const {
         const int bit = std::countr_zero(pieces);
         const SquareIndex square = SquareOfBit(bit);
         const PieceCode code = board_[square];
-        PieceReach& piece = position.pieces[bit];
-        piece = IsComputerPiece(code) ? ReachOf<Side::Computer>(board_, sets_, square, code)
-                                      : ReachOf<Side::Human>(board_, sets_, square, code);
+        position.pieces[bit] = Look(square, code);
     }
+}
+
+KnownPiece Search::Look(SquareIndex square, PieceCode code) const {
+    KnownPiece piece;
+    piece.reach = IsComputerPiece(code) ? ReachOf<Side::Computer>(board_, sets_, square, code)
+                                        : ReachOf<Side::Human>(board_, sets_, square, code);
+    piece.visits = CountSquares(piece.reach.targets);
+    return piece;
 }
 
 // The board differs from the base position on the changed squares only; a piece on one of them
 // is new there (the base may have held nothing on its square).
-PieceReach Search::ReachAt(SquareIndex square, PieceCode code, SquareSet changed) const {
-    const PieceReach& known = base_->pieces[BitOf(square)];
-    if (((known.reach | SetOf(square)) & changed) == 0) return known;
-    return IsComputerPiece(code) ? ReachOf<Side::Computer>(board_, sets_, square, code)
-                                 : ReachOf<Side::Human>(board_, sets_, square, code);
+KnownPiece Search::ReachAt(SquareIndex square, PieceCode code, SquareSet changed) const {
+    const KnownPiece& known = base_->pieces[BitOf(square)];
+    if (((known.reach.reach | SetOf(square)) & changed) == 0) return known;
+    return Look(square, code);
 }
 
 void Search::RateHumanAttack(SquareIndex origin, SquareIndex target, Threats& threats) {
@@ -309,8 +319,8 @@ bool Search::Defended(SquareIndex origin, SquareIndex square) {
     for (int i = 0; i < computerPieceCount_ && !defended; ++i) {
         const ComputerPiece& piece = computerPieces_[i];
         if (piece.square == square) continue;  // the piece just taken
-        if ((piece.reach.reach & changed) == 0) {
-            visits += static_cast<std::uint64_t>(piece.visits);
+        if ((piece.known.reach.reach & changed) == 0) {
+            visits += static_cast<std::uint64_t>(piece.known.visits);
             continue;
         }
         const SquareSet targets =
