@@ -28,7 +28,10 @@ Move MoveOf(SquareIndex origin, SquareIndex target) {
 class Search {
 public:
     Search(Board& board, GameState& state, RandomSource& random, SearchHooks& hooks)
-        : board_(board), state_(state), random_(random), hooks_(hooks),
+        : board_(board),
+          state_(state),
+          random_(random),
+          hooks_(hooks),
           scan_(board, hooks, stats_) {}
 
     SearchVerdict Run();

@@ -65,9 +65,8 @@ void ThreatScan::LookAtBoard(Base& base) const {
         const KnownPiece& piece = base.pieces[bit] = Look(square, code);
         base.visits += static_cast<std::uint64_t>(piece.visits);
         ForEachBit(piece.reach.reach, [&](int looked) { base.watchers[looked] |= BitSet(bit); });
-        const bool acts = IsComputerPiece(code)
-                              ? Hits(code, piece.reach.targets) != 0
-                              : (piece.reach.targets & sets_.computer) != 0;
+        const bool acts = IsComputerPiece(code) ? Hits(code, piece.reach.targets) != 0
+                                                : (piece.reach.targets & sets_.computer) != 0;
         if (acts) base.acting |= BitSet(bit);
     });
 }
@@ -113,9 +112,8 @@ Threats ThreatScan::Scan(int threatScore, SquareSet changed) {
             if (hits != 0) threats.threatScore += CountSquares(hits);
             return;
         }
-        ForEachBit(targets & sets_.computer, [&](int victim) {
-            RateHumanAttack(origin, SquareOfBit(victim), threats);
-        });
+        ForEachBit(targets & sets_.computer,
+                   [&](int victim) { RateHumanAttack(origin, SquareOfBit(victim), threats); });
     });
     return threats;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "rules/board.h"
@@ -68,8 +69,8 @@ struct Direction {
     int dRow;
 };
 // The four lines of a rook, then the four of a bishop.
-inline constexpr Direction kLines[8] = {{1, 0},  {-1, 0},  {0, 1},  {0, -1},
-                                        {1, 1},  {-1, -1}, {-1, 1}, {1, -1}};
+inline constexpr Direction kLines[8] = {{1, 0}, {-1, 0},  {0, 1},  {0, -1},
+                                        {1, 1}, {-1, -1}, {-1, 1}, {1, -1}};
 
 // rays[line][bit]: the squares beyond the square along the line, to the edge of the board.
 constexpr std::array<std::array<SquareSet, 64>, 8> MakeRays() {

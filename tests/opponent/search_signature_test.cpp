@@ -91,8 +91,8 @@ void PlayAndTurn(Board& board, GameState& state) {
     if (board.At(move.toRow, move.toFile) == -piece::kPawn && move.toRow == 1) {
         board.At(move.toRow, move.toFile) = -piece::kQueen;
     }
-    const bool doubleStep = board.At(move.toRow, move.toFile) == -piece::kPawn &&
-                            move.fromRow == 7 && move.toRow == 5;
+    const bool doubleStep =
+        board.At(move.toRow, move.toFile) == -piece::kPawn && move.fromRow == 7 && move.toRow == 5;
     ShownBoard shown;
     RotateBoard(board, shown);
     // Seen from the other end, the computer's double step is the person's, offering en passant.

@@ -23,8 +23,8 @@ public:
         Board board = EmptyBoard();
         const int pieces = static_cast<int>(Draw() % 40);
         for (int i = 0; i < pieces; ++i) {
-            const SquareIndex square = SquareAt(static_cast<int>(Draw() % 8) + 1,
-                                                static_cast<int>(Draw() % 8) + 1);
+            const SquareIndex square =
+                SquareAt(static_cast<int>(Draw() % 8) + 1, static_cast<int>(Draw() % 8) + 1);
             const PieceCode code = kCodes[Draw() % 6];
             board[square] = Draw() % 2 == 0 ? code : static_cast<PieceCode>(-code);
         }
