@@ -88,6 +88,37 @@ TEST(TargetSets, AgreeWithTheGeneratorsOnRandomBoards) {
     }
 }
 
+// The search reuses a piece's targets while no square of its reach changes: a square outside
+// the reach, whatever it holds, must leave the targets as they are.
+TEST(TargetSets, NothingOutsideTheReachChangesTheTargets) {
+    RandomBoards boards;
+    for (int n = 0; n < 60; ++n) {
+        const Board board = boards.Next();
+        const BoardSets sets = SetsOf(board);
+        ScanBoard([&](SquareIndex square) {
+            const PieceCode code = board[square];
+            if (code == piece::kEmpty) return false;
+            const auto reachOf = [&](const Board& b, const BoardSets& s) {
+                return IsHumanPiece(code) ? ReachOf<Side::Human>(b, s, square, code)
+                                          : ReachOf<Side::Computer>(b, s, square, code);
+            };
+            const PieceReach reach = reachOf(board, sets);
+            ScanBoard([&](SquareIndex other) {
+                if (other == square || (reach.reach & SetOf(other)) != 0) return false;
+                for (PieceCode put : {piece::kEmpty, piece::kPawn, static_cast<PieceCode>(-2)}) {
+                    Board changed = board;
+                    changed[other] = put;
+                    EXPECT_EQ(reachOf(changed, SetsOf(changed)).targets, reach.targets)
+                        << "board " << n << ", piece on " << square << ", square " << other;
+                }
+                return ::testing::Test::HasFailure();
+            });
+            return ::testing::Test::HasFailure();
+        });
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
 TEST(TargetSets, BitsRunInScanOrder) {
     int bit = 0;
     ScanBoard([&](SquareIndex square) {
