@@ -12,12 +12,14 @@
 #include "opponent/random.h"
 #include "opponent/search.h"
 #include "opponent/test_support.h"
+#include "rules/diagram.h"
 #include "rules/fen.h"
 #include "rules/position.h"
 
 namespace darv {
 namespace {
 
+using testing::BoardFromDiagram;
 using testing::CountingHooks;
 
 // The positions of the search benchmark: openings, middlegames, endgames.
@@ -36,6 +38,48 @@ constexpr const char* kPositions[] = {
     "8/8/4k3/3p4/3P4/4K3/8/8 w - -",
     "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - -",
     "8/5pk1/6p1/8/3B4/6P1/5PK1/8 b - -",
+};
+// clang-format on
+
+// Boards as the board editor may leave them, the computer (lower case) to move: pawns on the
+// end rows, two kings, no king, a crowd of queens.
+// clang-format off
+constexpr const char* kSetUpBoards[] = {
+    "p..K...P"
+    ".k..r..."
+    "..n....."
+    "...Q.b.."
+    "........"
+    ".B...q.."
+    "..N....K"
+    "P.....p.",
+
+    "rnb.kbnr"
+    "ppp..ppp"
+    "........"
+    "...qp..."
+    "...P...."
+    "..N....."
+    "PPP..PPP"
+    "R.BQ.BNR",
+
+    "...k...."
+    "..qqq..."
+    "........"
+    "..QQQ..."
+    "........"
+    ".....r.."
+    "..K....."
+    "........",
+
+    "q......."
+    "....p..."
+    "...P.P.."
+    "........"
+    "..n...b."
+    "........"
+    ".R....Q."
+    "....K...",
 };
 // clang-format on
 
@@ -119,6 +163,19 @@ TEST(SearchSignature, ChoicesOverPositionsLevelsAndSeedsAreUnchanged) {
         }
     }
 
+    for (const char* diagram : kSetUpBoards) {
+        for (int level = 1; level <= 4; ++level) {
+            for (std::uint8_t seed : kSeeds) {
+                Board board = BoardFromDiagram(diagram);
+                GameState state;
+                SeededRandom random(seed);
+                SetLevel(state, level, random);
+                SearchAndSign(board, state, random, signature);
+                ++searches;
+            }
+        }
+    }
+
     // Self-play from the start: the positions of the game follow from every earlier choice.
     for (int level = 1; level <= 4; ++level) {
         for (std::uint8_t seed : kSeeds) {
@@ -139,8 +196,8 @@ TEST(SearchSignature, ChoicesOverPositionsLevelsAndSeedsAreUnchanged) {
         }
     }
 
-    EXPECT_EQ(searches, 636);
-    EXPECT_EQ(signature.Value(), 0x656ccad0f3a8c0aau) << std::hex << signature.Value();
+    EXPECT_EQ(searches, 684);
+    EXPECT_EQ(signature.Value(), 0xc923b98d8b276129u) << std::hex << signature.Value();
 }
 
 }  // namespace
