@@ -27,11 +27,6 @@ ThreatScan::ThreatScan(Board& board, SearchHooks& hooks, SearchStats& stats)
     LookAtBoard(start_);
 }
 
-void ThreatScan::Put(SquareIndex square, PieceCode code) {
-    board_[square] = code;
-    sets_.Put(square, code);
-}
-
 void ThreatScan::EnterFollowUps() {
     LookAtBoard(followUps_);
     base_ = &followUps_;

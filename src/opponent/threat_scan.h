@@ -27,7 +27,10 @@ public:
     ThreatScan(Board& board, SearchHooks& hooks, SearchStats& stats);
 
     // Every change of the board during the search goes through here.
-    void Put(SquareIndex square, PieceCode code);
+    void Put(SquareIndex square, PieceCode code) {
+        board_[square] = code;
+        sets_.Put(square, code);
+    }
 
     // The base is the board as it stands now: at the start, and after the first move of a
     // look-ahead (ended by LeaveFollowUps, which returns to the start's).

@@ -15,8 +15,20 @@ namespace darv {
 // (file - 1) * 8 + (row - 1), so that its lowest bit comes first in ScanBoard's order too.
 using SquareSet = std::uint64_t;
 
+namespace target_detail {
+constexpr std::array<std::int8_t, 100> MakeBitsOfSquares() {
+    std::array<std::int8_t, 100> bits{};
+    for (int square = 0; square < 100; ++square) {
+        bits[square] = static_cast<std::int8_t>((FileOf(square) - 1) * 8 + RowOf(square) - 1);
+    }
+    return bits;
+}
+inline constexpr auto kBitsOfSquares = MakeBitsOfSquares();
+}  // namespace target_detail
+
+// A table, since the search turns squares into bits in its innermost loops.
 constexpr int BitOf(SquareIndex square) {
-    return (FileOf(square) - 1) * 8 + RowOf(square) - 1;
+    return target_detail::kBitsOfSquares[square];
 }
 constexpr SquareIndex SquareOfBit(int bit) {
     return SquareAt(bit % 8 + 1, bit / 8 + 1);
