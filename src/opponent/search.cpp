@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "opponent/threat_scan.h"
 #include "rules/generators.h"
 #include "rules/legal_moves.h"
 #include "rules/validation.h"
@@ -20,19 +21,18 @@ Move MoveOf(SquareIndex origin, SquareIndex target) {
                 static_cast<std::int16_t>(RowOf(target))};
 }
 
-// The tactical scan after a candidate move: its threat count and whether a person's piece
-// reaches the computer's king.
-struct Threats {
-    int threatScore = 0;
-    bool kingAttacked = false;
-};
-
 // One search over the board. Every scan keeps its origin, target and line state in locals, so
-// the nesting (candidate, follow-up, defender test) needs no saved copies.
+// the nesting (candidate, follow-up, defender test) needs no saved copies. The candidate moves,
+// whose order decides ties and random draws, come from the generators themselves; the tactical
+// scan after each is ThreatScan's.
 class Search {
 public:
     Search(Board& board, GameState& state, RandomSource& random, SearchHooks& hooks)
-        : board_(board), state_(state), random_(random), hooks_(hooks) {}
+        : board_(board),
+          state_(state),
+          random_(random),
+          hooks_(hooks),
+          scan_(board, hooks, stats_) {}
 
     SearchVerdict Run();
     MoveScore Score(SquareIndex origin, SquareIndex target);
@@ -44,15 +44,14 @@ private:
     void LookAhead(SquareIndex origin, SquareIndex target, PieceCode capturedCode,
                    float firstScore);
     void GenerateEvaluations(SquareIndex origin);
-    Threats ScanThreats(int threatScore);
-    void RateHumanAttack(SquareIndex origin, SquareIndex target, Threats& threats);
-    bool Defended(SquareIndex square);
+    void Put(SquareIndex square, PieceCode code) { scan_.Put(square, code); }
 
     Board& board_;
     GameState& state_;
     RandomSource& random_;
     SearchHooks& hooks_;
     SearchStats stats_;
+    ThreatScan scan_;
     bool inLookahead_ = false;
     float followUpValue_ = kNoScore;
     bool moveChosen_ = false;
@@ -103,12 +102,12 @@ MoveScore Search::Score(SquareIndex origin, SquareIndex target) {
     MoveScore score;
     const PieceCode moving = board_[origin];
     score.capturedCode = board_[target];
-    board_[target] = moving;
-    board_[origin] = piece::kEmpty;
+    Put(target, moving);
+    Put(origin, piece::kEmpty);
     const bool pawnToRowOne = moving == -piece::kPawn && RowOf(target) == 1;
-    const Threats threats = ScanThreats(pawnToRowOne ? 3 : 0);
-    board_[origin] = moving;
-    board_[target] = score.capturedCode;
+    const Threats threats = scan_.Scan(pawnToRowOne ? 3 : 0, SetOf(origin) | SetOf(target));
+    Put(origin, moving);
+    Put(target, score.capturedCode);
     score.threatScore = threats.threatScore;
     score.leavesKingAttacked = threats.kingAttacked;
 
@@ -161,83 +160,19 @@ void Search::LookAhead(SquareIndex origin, SquareIndex target, PieceCode capture
     followUpValue_ = kNoScore;
     const PieceCode moving = board_[origin];
     // A pawn reaching row 1 is taken as queened for its follow-ups.
-    board_[target] = moving == -piece::kPawn && RowOf(target) == 1 ? -piece::kQueen : moving;
-    board_[origin] = piece::kEmpty;
+    Put(target, moving == -piece::kPawn && RowOf(target) == 1 ? -piece::kQueen : moving);
+    Put(origin, piece::kEmpty);
+    scan_.EnterFollowUps();
     inLookahead_ = true;
     ScanBoard([&](SquareIndex square) {
         if (IsComputerPiece(board_[square])) GenerateEvaluations(square);
         return false;
     });
     inLookahead_ = false;
-    board_[origin] = moving;
-    board_[target] = capturedCode;
+    scan_.LeaveFollowUps();
+    Put(origin, moving);
+    Put(target, capturedCode);
     Consider(origin, target, firstScore + followUpValue_);
-}
-
-// Computer pieces count their hits on the person's king and pawn moves to row 1; person's
-// pieces rate their attacks. Both update one value in board order, which is not commutative.
-Threats Search::ScanThreats(int threatScore) {
-    Threats threats;
-    threats.threatScore = threatScore;
-    for (int file = 1; file <= 8; ++file) {
-        for (int row = 1; row <= 8; ++row) {
-            const SquareIndex origin = SquareAt(row, file);
-            const PieceCode code = board_[origin];
-            if (IsComputerPiece(code)) {
-                const bool pawn = code == -piece::kPawn;
-                GenerateComputerPieceMoves(board_, origin, [&](SquareIndex target) {
-                    ++stats_.visits;
-                    if (board_[target] == piece::kKing) {
-                        ++threats.threatScore;
-                    } else if (pawn && RowOf(target) == 1) {
-                        ++threats.threatScore;
-                    }
-                });
-            } else if (IsHumanPiece(code)) {
-                hooks_.TickMoveClock();
-                GenerateHumanPieceMoves(board_, origin, [&](SquareIndex target) {
-                    ++stats_.visits;
-                    RateHumanAttack(origin, target, threats);
-                });
-            }
-        }
-    }
-    return threats;
-}
-
-void Search::RateHumanAttack(SquareIndex origin, SquareIndex target, Threats& threats) {
-    const PieceCode victim = board_[target];
-    if (!IsComputerPiece(victim)) return;
-    if (victim == -piece::kKing) {
-        // An assignment, not a minimum.
-        threats.threatScore = -20;
-        threats.kingAttacked = true;
-        return;
-    }
-    const PieceCode attacker = board_[origin];
-    int lost = victim;
-    if (attacker >= -victim) {
-        // The capture made, is any computer piece defending the square?
-        board_[target] = attacker;
-        board_[origin] = piece::kEmpty;
-        if (Defended(target)) lost = 0;
-        board_[origin] = attacker;
-        board_[target] = victim;
-    }
-    if (threats.threatScore > lost) threats.threatScore = lost;
-}
-
-// Defenders are counted without regard to pins or to the safety of the defending king.
-bool Search::Defended(SquareIndex square) {
-    return ScanBoard([&](SquareIndex origin) {
-        if (!IsComputerPiece(board_[origin])) return false;
-        bool defended = false;
-        GenerateComputerPieceMoves(board_, origin, [&](SquareIndex target) {
-            ++stats_.visits;
-            defended |= target == square;
-        });
-        return defended;
-    });
 }
 
 }  // namespace

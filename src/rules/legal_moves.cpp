@@ -4,6 +4,7 @@
 
 #include "rules/castling.h"
 #include "rules/generators.h"
+#include "rules/move_check.h"
 
 namespace darv {
 
@@ -12,9 +13,11 @@ namespace {
 constexpr PieceCode kPromotionChoices[4] = {piece::kQueen, piece::kRook, piece::kBishop,
                                             piece::kKnight};
 
+// The first `generated` squares are visited by the piece's generator.
 struct TargetList {
     std::array<SquareIndex, 32> squares{};
     int size = 0;
+    int generated = 0;
 };
 
 Move MoveBetween(SquareIndex from, SquareIndex to) {
@@ -29,6 +32,7 @@ TargetList HumanCandidates(const Board& board, SquareIndex from) {
     TargetList list;
     GenerateHumanPieceMoves(board, from,
                             [&](SquareIndex target) { list.squares[list.size++] = target; });
+    list.generated = list.size;
     const PieceCode code = board[from];
     if (code == piece::kKing && RowOf(from) == 1) {
         for (int dFile : {2, -2}) {
@@ -48,13 +52,14 @@ TargetList HumanCandidates(const Board& board, SquareIndex from) {
 template <class Action>
 bool ForEachHumanLegalMove(const Board& board, const HumanMoveRules& rules, Action&& action) {
     Board scratch = board;
-    const bool computerKingAttacked = HumanReachesComputerKing(board);
+    const PositionBeforeMove position = LookAtPosition(board);
     return ScanBoard([&](SquareIndex from) {
         if (!IsHumanPiece(board[from])) return false;
         const TargetList targets = HumanCandidates(board, from);
         for (int i = 0; i < targets.size; ++i) {
             const Move move = MoveBetween(from, targets.squares[i]);
-            const MoveVerdict verdict = CheckHumanMove(scratch, rules, move, computerKingAttacked);
+            const MoveVerdict verdict =
+                CheckHumanMoveIn(scratch, rules, move, position, i < targets.generated);
             if (!verdict.accepted) continue;
             scratch = board;
             if (!verdict.promotionPending) {
@@ -96,6 +101,15 @@ HumanMoveList ListHumanLegalMoves(const Board& board, const HumanMoveRules& rule
         return false;
     });
     return list;
+}
+
+std::size_t CountHumanLegalMoves(const Board& board, const HumanMoveRules& rules) {
+    std::size_t count = 0;
+    ForEachHumanLegalMove(board, rules, [&](const HumanMove&) {
+        ++count;
+        return false;
+    });
+    return count;
 }
 
 bool HumanHasLegalMove(const Board& board, const HumanMoveRules& rules) {

@@ -35,6 +35,9 @@ HumanMoveList ListHumanLegalMoves(const Board& board, const HumanMoveRules& rule
 
 bool HumanHasLegalMove(const Board& board, const HumanMoveRules& rules);
 
+// The size of ListHumanLegalMoves, counted without making the list (the last ply of perft).
+std::size_t CountHumanLegalMoves(const Board& board, const HumanMoveRules& rules);
+
 // Makes a listed move completely: castling rook, en passant pawn removed, promotion placed.
 void ApplyHumanMove(Board& board, const HumanMove& move);
 

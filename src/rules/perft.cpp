@@ -29,8 +29,9 @@ void UpdateRights(const Board& before, const HumanMove& move, HumanMoveRules& mo
 std::uint64_t Perft(const Board& board, const HumanMoveRules& mover, const HumanMoveRules& other,
                     int depth) {
     if (depth == 0) return 1;
+    // The last ply counts the legal moves without making them.
+    if (depth == 1) return CountHumanLegalMoves(board, mover);
     const HumanMoveList moves = ListHumanLegalMoves(board, mover);
-    if (depth == 1) return moves.size;
 
     std::uint64_t count = 0;
     ShownBoard work;

@@ -4,24 +4,15 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "rules/attacks.h"
 #include "rules/castling.h"
 #include "rules/generators.h"
+#include "rules/move_check.h"
 #include "rules/position.h"
 
 namespace darv {
 
 namespace {
-
-template <Side attacker>
-bool SideReachesCode(const Board& board, PieceCode kingCode) {
-    return ScanBoard([&](SquareIndex square) {
-        if (!generator_detail::IsOwn<attacker>(board[square])) return false;
-        bool hit = false;
-        GeneratePieceMoves<attacker>(board, square,
-                                     [&](SquareIndex target) { hit |= board[target] == kingCode; });
-        return hit;
-    });
-}
 
 bool PatternMatches(const Board& board, SquareIndex from, SquareIndex to) {
     bool found = false;
@@ -89,19 +80,36 @@ HumanMoveRules HumanMoveRulesOf(const GameState& state) {
 }
 
 bool ComputerReachesHumanKing(const Board& board) {
-    return SideReachesCode<Side::Computer>(board, piece::kKing);
+    return SideAttacksCode<Side::Computer>(board, piece::kKing);
 }
 
 bool HumanReachesComputerKing(const Board& board) {
-    return SideReachesCode<Side::Human>(board, -piece::kKing);
+    return SideAttacksCode<Side::Human>(board, -piece::kKing);
+}
+
+PositionBeforeMove LookAtPosition(const Board& board) {
+    PositionBeforeMove position;
+    position.computerKingAttacked = HumanReachesComputerKing(board);
+    ScanBoard([&](SquareIndex square) {
+        if (board[square] == piece::kKing) position.humanKings[position.humanKingCount++] = square;
+        return false;
+    });
+    return position;
 }
 
 MoveVerdict CheckHumanMove(Board& board, const HumanMoveRules& rules, const Move& move) {
-    return CheckHumanMove(board, rules, move, HumanReachesComputerKing(board));
+    return CheckHumanMoveIn(board, rules, move, LookAtPosition(board), false);
 }
 
 MoveVerdict CheckHumanMove(Board& board, const HumanMoveRules& rules, const Move& move,
                            bool computerKingAttacked) {
+    PositionBeforeMove position = LookAtPosition(board);
+    position.computerKingAttacked = computerKingAttacked;
+    return CheckHumanMoveIn(board, rules, move, position, false);
+}
+
+MoveVerdict CheckHumanMoveIn(Board& board, const HumanMoveRules& rules, const Move& move,
+                             const PositionBeforeMove& position, bool generated) {
     const SquareIndex from = SquareAt(move.fromRow, move.fromFile);
     const SquareIndex to = SquareAt(move.toRow, move.toFile);
     if (!IsHumanPiece(board[from]) || !IsPlayingSquare(move.toRow, move.toFile)) {
@@ -112,11 +120,12 @@ MoveVerdict CheckHumanMove(Board& board, const HumanMoveRules& rules, const Move
     if (board[to] == -piece::kKing) return Refused(RefusalReason::Illegal);
 
     MoveVerdict verdict;
-    if (!PatternMatches(board, from, to)) {
+    if (!generated && !PatternMatches(board, from, to)) {
         if (IsCastlingAttempt(board, move)) {
             const Board before = board;
             const MoveVerdict castling = TryCastling(board, rules, move);
-            if (castling.accepted && computerKingAttacked && HumanReachesComputerKing(board)) {
+            if (castling.accepted && position.computerKingAttacked &&
+                HumanReachesComputerKing(board)) {
                 board = before;
                 return Refused(RefusalReason::Illegal);
             }
@@ -127,8 +136,8 @@ MoveVerdict CheckHumanMove(Board& board, const HumanMoveRules& rules, const Move
         verdict.enPassantPawnSquare = to - 10;
     }
 
-    // King safety: the move made, every computer piece generated. The pawn taken en passant is
-    // lifted for the test, since taking it may be what ends a check.
+    // King safety: the move made, each of the person's kings looked at from its square. The
+    // pawn taken en passant is lifted for the test, since taking it may be what ends a check.
     const PieceCode moving = board[from];
     const PieceCode captured = board[to];
     board[to] = moving;
@@ -136,9 +145,13 @@ MoveVerdict CheckHumanMove(Board& board, const HumanMoveRules& rules, const Move
     const bool enPassant = verdict.kind == MoveKind::EnPassant;
     const PieceCode takenPawn = enPassant ? board[verdict.enPassantPawnSquare] : piece::kEmpty;
     if (enPassant) board[verdict.enPassantPawnSquare] = piece::kEmpty;
-    const bool kingAttacked = ComputerReachesHumanKing(board);
+    bool kingAttacked = false;
+    for (int i = 0; i < position.humanKingCount && !kingAttacked; ++i) {
+        const SquareIndex king = position.humanKings[i] == from ? to : position.humanKings[i];
+        kingAttacked = SideAttacksSquare<Side::Computer>(board, king);
+    }
     const bool attackOnComputerKingStands =
-        computerKingAttacked && !kingAttacked && HumanReachesComputerKing(board);
+        position.computerKingAttacked && !kingAttacked && HumanReachesComputerKing(board);
     if (enPassant) board[verdict.enPassantPawnSquare] = takenPawn;
     if (kingAttacked || attackOnComputerKingStands) {
         board[from] = moving;
