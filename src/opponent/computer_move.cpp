@@ -26,15 +26,15 @@ ComputerMoveResult MakeComputerMove(Board& board, ShownBoard& shown, GameState& 
     const bool pawnArrived = board.At(move.toRow, move.toFile) == -piece::kPawn;
     state.enPassantFile =
         pawnArrived && move.fromRow == 7 && move.toRow == 5 ? move.toFile : std::int16_t{0};
-    state.computerPromotes = pawnArrived && move.toRow == 1 ? 1 : 0;
+    state.computerPromotes = pawnArrived && move.toRow == 1;
     // The person's double step offered its capture for this one move only.
     state.humanDoubleStepFile = 0;
     return result;
 }
 
 bool OpeningReply(const Board& board, GameState& state) {
-    const bool pending = state.openingReplyPending == 1;
-    state.openingReplyPending = 0;
+    const bool pending = state.openingReplyPending;
+    state.openingReplyPending = false;
     const bool kingPawnMoved = board.At(3, 5) == piece::kPawn || board.At(4, 5) == piece::kPawn;
     if (!pending || !kingPawnMoved) return false;
     state.bestMove = Move{2, 8, 3, 6};

@@ -11,14 +11,14 @@ namespace darv {
 
 bool SpotCheckOnComputer(const Board& board, GameState& state) {
     const bool inCheck = HumanReachesComputerKing(board);
-    state.computerInCheck = inCheck ? 1 : 0;
+    state.computerInCheck = inCheck;
     return inCheck;
 }
 
 bool SpotCheckOnHuman(const Board& board, ShownBoard& shown, GameState& state) {
     CopyBoardToShown(board, shown);
     const bool inCheck = ComputerReachesHumanKing(board);
-    if (inCheck) state.humanInCheck = 1;
+    if (inCheck) state.humanInCheck = true;
     return inCheck;
 }
 
@@ -60,7 +60,7 @@ MateVerdict DecideMate(const Board& board, const HumanMoveRules& rules) {
 }
 
 bool PromoteComputerPawn(Board& board, ShownBoard& shown, GameState& state, SquareIndex square) {
-    state.computerPromotes = 0;
+    state.computerPromotes = false;
     board[square] = -piece::kQueen;
     shown.At(RowOf(square), FileOf(square)) = -piece::kQueen;
     assert(BoardIsConsistent(board));

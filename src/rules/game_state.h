@@ -21,6 +21,8 @@ struct MoveHistory {
     std::string newest;
 };
 
+enum class PlayingSide { OwnSide = 1, PersonsSide = -1 };
+
 // The shared record of the one game in memory. Scan variables of the generator protocol
 // (the scan mode, origin and target, lineBlocked, kingHit) are not kept here: every scan holds
 // them in its own locals, which gives the save/restore duties of nested scans for free.
@@ -30,26 +32,28 @@ struct GameState {
     std::int16_t humanKingRow = 0;
 
     // Castling rights of the person; the computer never castles.
-    std::int16_t humanKingMoved = 0;
-    std::int16_t humanRookFile1Moved = 0;
-    std::int16_t humanRookFile8Moved = 0;
+    bool humanKingMoved = false;
+    bool humanRookFile1Moved = false;
+    bool humanRookFile8Moved = false;
 
     // File of the computer pawn that has just stepped from row 7 to row 5, else 0.
     std::int16_t enPassantFile = 0;
     // File of the person's pawn that has just stepped from row 2 to row 4, else 0. Only read
     // when the computer has no other legal move (see FindComputerEnPassant).
     std::int16_t humanDoubleStepFile = 0;
-    std::int16_t enPassantCapture = 0;
+    bool enPassantCapture = false;
 
-    std::int16_t computerInCheck = 0;
-    std::int16_t humanInCheck = 0;
-    std::int16_t computerPromotes = 0;
+    bool computerInCheck = false;
+    bool humanInCheck = false;
+    bool computerPromotes = false;
 
     std::int16_t level = 0;
     float stopScore = 0.0f;
     bool selfPlay = false;
-    std::int16_t playingSide = 1;
-    std::int16_t openingReplyPending = 0;
+    // The side the engine moves on its turn: its own pieces, or in self-play the person's, on
+    // the board turned for it.
+    PlayingSide playingSide = PlayingSide::OwnSide;
+    bool openingReplyPending = false;
     std::int16_t moveFound = 1;
 
     Move enteredMove;
@@ -60,8 +64,8 @@ struct GameState {
 
     MoveHistory humanMoveHistory;
     MoveHistory computerMoveHistory;
-    std::int16_t humanShuttles = 0;
-    std::int16_t computerShuttles = 0;
+    bool humanShuttles = false;
+    bool computerShuttles = false;
 };
 
 }  // namespace darv

@@ -14,8 +14,8 @@ std::string MoveString(const Move& move) {
 bool CheckRepetition(GameState& state, Mover mover, const Move& move) {
     const bool human = mover == Mover::Human;
     MoveHistory& history = human ? state.humanMoveHistory : state.computerMoveHistory;
-    std::int16_t& shuttles = human ? state.humanShuttles : state.computerShuttles;
-    const std::int16_t otherShuttles = human ? state.computerShuttles : state.humanShuttles;
+    bool& shuttles = human ? state.humanShuttles : state.computerShuttles;
+    const bool otherShuttles = human ? state.computerShuttles : state.humanShuttles;
 
     history.oldest = history.middle;
     history.middle = history.newest;
@@ -25,11 +25,11 @@ bool CheckRepetition(GameState& state, Mover mover, const Move& move) {
         history.middle.size() == 8 &&
         history.newest == history.middle.substr(4) + history.middle.substr(0, 4);
     if (history.newest != history.oldest || !middleReversed) {
-        shuttles = 0;
+        shuttles = false;
         return false;
     }
-    shuttles = 1;
-    return otherShuttles == 1;
+    shuttles = true;
+    return otherShuttles;
 }
 
 }  // namespace darv

@@ -72,9 +72,9 @@ MoveVerdict TryCastling(Board& board, const HumanMoveRules& rules, const Move& m
 
 HumanMoveRules HumanMoveRulesOf(const GameState& state) {
     HumanMoveRules rules;
-    rules.kingMoved = state.humanKingMoved != 0;
-    rules.rookFile1Moved = state.humanRookFile1Moved != 0;
-    rules.rookFile8Moved = state.humanRookFile8Moved != 0;
+    rules.kingMoved = state.humanKingMoved;
+    rules.rookFile1Moved = state.humanRookFile1Moved;
+    rules.rookFile8Moved = state.humanRookFile8Moved;
     rules.enPassantFile = state.enPassantFile;
     return rules;
 }
@@ -166,7 +166,7 @@ MoveVerdict CheckHumanMoveIn(Board& board, const HumanMoveRules& rules, const Mo
 
 MoveVerdict ValidateHumanMove(Board& board, GameState& state, const Move& move) {
     state.moveFound = 0;
-    state.enPassantCapture = 0;
+    state.enPassantCapture = false;
     state.enteredMove = move;
     const bool wasPawn = board.At(move.fromRow, move.fromFile) == piece::kPawn;
 
@@ -175,14 +175,14 @@ MoveVerdict ValidateHumanMove(Board& board, GameState& state, const Move& move) 
     assert(BoardIsConsistent(board));
 
     if (verdict.kind == MoveKind::Normal) state.moveFound = 1;
-    if (verdict.kind == MoveKind::EnPassant) state.enPassantCapture = 1;
+    if (verdict.kind == MoveKind::EnPassant) state.enPassantCapture = true;
     if (verdict.kind != MoveKind::Castling) {
         if (board.At(move.toRow, move.toFile) == piece::kKing) {
-            state.humanKingMoved = 1;
+            state.humanKingMoved = true;
         } else if (move.fromRow == 1 && move.fromFile == 1) {
-            state.humanRookFile1Moved = 1;
+            state.humanRookFile1Moved = true;
         } else if (move.fromRow == 1 && move.fromFile == 8) {
-            state.humanRookFile8Moved = 1;
+            state.humanRookFile8Moved = true;
         }
     }
     state.humanDoubleStepFile =

@@ -157,7 +157,7 @@ Darv2Event PlayerMove(Darv2Game& program) {
     game.screen.ClearMessagePanel();
 
     state.moveFound = 0;
-    state.enPassantCapture = 0;
+    state.enPassantCapture = false;
     const EnteredSquares squares = game.entry.Entered();
     const Move move = MoveOf(squares);
     state.enteredMove = move;
@@ -165,7 +165,7 @@ Darv2Event PlayerMove(Darv2Game& program) {
     const MoveVerdict verdict = ValidatePlayerMove(
         game.board, mover, program.players.FlagsOf(mover), state.enPassantFile, move);
     if (!verdict.accepted) return Refuse(game, verdict.reason);
-    if (verdict.kind == MoveKind::EnPassant) state.enPassantCapture = 1;
+    if (verdict.kind == MoveKind::EnPassant) state.enPassantCapture = true;
     return AcceptMove(program, verdict, move, squares);
 }
 

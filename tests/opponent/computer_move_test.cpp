@@ -41,7 +41,7 @@ TEST(ComputerMove, PromotionWaitsAndCheckIsSpotted) {
     GameState state;
     state.bestMove = Move{1, 2, 1, 1};
     const ComputerMoveResult result = MakeComputerMove(board, shown, state);
-    EXPECT_EQ(state.computerPromotes, 1);
+    EXPECT_TRUE(state.computerPromotes);
     EXPECT_EQ(board.At(1, 1), -2) << "still a pawn while the move is shown";
     EXPECT_FALSE(result.humanInCheck);
     EXPECT_TRUE(PromoteComputerPawn(board, shown, state, SquareAt(1, 1)));
@@ -77,9 +77,9 @@ TEST(ComputerMove, OpeningReplyOnlyAfterTheKingsPawn) {
         board.At(first.toRow, first.toFile) = 2;
         board.At(first.fromRow, first.fromFile) = 1;
         GameState state;
-        state.openingReplyPending = 1;
+        state.openingReplyPending = true;
         EXPECT_EQ(OpeningReply(board, state), first.fromFile == 5);
-        EXPECT_EQ(state.openingReplyPending, 0);
+        EXPECT_FALSE(state.openingReplyPending);
         if (first.fromFile == 5) {
             EXPECT_EQ(state.bestMove, (Move{2, 8, 3, 6}));
         }

@@ -71,23 +71,23 @@ TEST(Check, SpotsAndPromotion) {
         "p...R..K");
     GameState state;
     EXPECT_TRUE(SpotCheckOnComputer(board, state));
-    EXPECT_EQ(state.computerInCheck, 1);
+    EXPECT_TRUE(state.computerInCheck);
 
     ShownBoard shown;
     EXPECT_FALSE(SpotCheckOnHuman(board, shown, state));
-    EXPECT_EQ(state.humanInCheck, 0);
+    EXPECT_FALSE(state.humanInCheck);
     EXPECT_EQ(shown.At(1, 1), -2) << "the shown board is refreshed";
 
-    state.computerPromotes = 1;
+    state.computerPromotes = true;
     EXPECT_FALSE(PromoteComputerPawn(board, shown, state, SquareAt(1, 1)))
         << "the new queen's line along row 1 stops at the rook";
-    EXPECT_EQ(state.computerPromotes, 0);
+    EXPECT_FALSE(state.computerPromotes);
     EXPECT_EQ(board.At(1, 1), -9);
     EXPECT_EQ(shown.At(1, 1), -9);
     board.At(1, 5) = 1;
     EXPECT_TRUE(ComputerPieceGivesCheck(board, SquareAt(1, 1)));
     EXPECT_TRUE(SpotCheckOnHuman(board, shown, state));
-    EXPECT_EQ(state.humanInCheck, 1);
+    EXPECT_TRUE(state.humanInCheck);
 }
 
 }  // namespace

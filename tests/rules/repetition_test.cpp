@@ -68,12 +68,12 @@ TEST(Repetition, AOneSidedShuttleNeverDraws) {
 TEST(Repetition, TheShuttleNeedsBothTheSameMoveAndTheReversedMiddle) {
     struct Three {
         Move oldest, middle, newest;
-        int flag;
+        bool flag;
     };
-    for (const Three& c : {Three{kKnightOut, kKnightBack, kKnightOut, 1},
-                           Three{kKnightOut, Move{6, 3, 8, 3}, kKnightOut, 0},
-                           Three{Move{5, 2, 5, 3}, kKnightBack, kKnightOut, 0},
-                           Three{kKnightOut, kKnightOut, kKnightOut, 0}}) {
+    for (const Three& c : {Three{kKnightOut, kKnightBack, kKnightOut, true},
+                           Three{kKnightOut, Move{6, 3, 8, 3}, kKnightOut, false},
+                           Three{Move{5, 2, 5, 3}, kKnightBack, kKnightOut, false},
+                           Three{kKnightOut, kKnightOut, kKnightOut, false}}) {
         GameState state;
         for (const Move& move : {c.oldest, c.middle, c.newest}) CheckRepetition(state, H, move);
         EXPECT_EQ(state.humanShuttles, c.flag)
@@ -86,13 +86,13 @@ TEST(Repetition, AnInterruptionClearsTheFlag) {
     for (const Move& move : {kKnightOut, kKnightBack, kKnightOut}) {
         CheckRepetition(state, H, move);
     }
-    EXPECT_EQ(state.humanShuttles, 1);
+    EXPECT_TRUE(state.humanShuttles);
     CheckRepetition(state, H, Move{5, 2, 5, 3});
-    EXPECT_EQ(state.humanShuttles, 0);
+    EXPECT_FALSE(state.humanShuttles);
     for (const Move& move : {kOtherOut, kOtherBack, kOtherOut}) {
         EXPECT_FALSE(CheckRepetition(state, C, move));
     }
-    EXPECT_EQ(state.computerShuttles, 1);
+    EXPECT_TRUE(state.computerShuttles);
 }
 
 }  // namespace

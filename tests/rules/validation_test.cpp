@@ -196,14 +196,14 @@ TEST(Validation, CastlingWritesKingAndRookAndSetsNoRights) {
     EXPECT_EQ(board.At(1, 3), 20);
     EXPECT_EQ(board.At(1, 4), 7);
     EXPECT_EQ(board.At(1, 5), 1);
-    EXPECT_EQ(state.humanKingMoved + state.humanRookFile1Moved + state.humanRookFile8Moved, 0);
+    EXPECT_FALSE(state.humanKingMoved || state.humanRookFile1Moved || state.humanRookFile8Moved);
     EXPECT_EQ(state.moveFound, 0) << "only the pattern test sets it";
 }
 
 TEST(Validation, RightsFollowTheSquaresNotThePieces) {
     struct RightsCase {
         Move move;
-        int kingMoved, rook1Moved, rook8Moved;
+        bool kingMoved, rook1Moved, rook8Moved;
     };
     const char* diagram =
         "....k..."
@@ -215,9 +215,10 @@ TEST(Validation, RightsFollowTheSquaresNotThePieces) {
         "PPPPPPPP"
         "N...K..R";
     for (const RightsCase& c :
-         {RightsCase{{5, 1, 6, 1}, 1, 0, 0},
-          RightsCase{{1, 1, 2, 3}, 0, 1, 0},  // a knight from the corner
-          RightsCase{{8, 1, 7, 1}, 0, 0, 1}, RightsCase{{1, 2, 1, 3}, 0, 0, 0}}) {
+         {RightsCase{{5, 1, 6, 1}, true, false, false},
+          RightsCase{{1, 1, 2, 3}, false, true, false},  // a knight from the corner
+          RightsCase{{8, 1, 7, 1}, false, false, true},
+          RightsCase{{1, 2, 1, 3}, false, false, false}}) {
         Board board = BoardFromDiagram(diagram);
         GameState state;
         ASSERT_TRUE(ValidateHumanMove(board, state, c.move).accepted);
@@ -239,8 +240,8 @@ TEST(Validation, RightsFollowTheSquaresNotThePieces) {
         "K......R");
     GameState state;
     ASSERT_TRUE(ValidateHumanMove(board, state, Move{1, 1, 2, 1}).accepted);
-    EXPECT_EQ(state.humanKingMoved, 1);
-    EXPECT_EQ(state.humanRookFile1Moved, 0);
+    EXPECT_TRUE(state.humanKingMoved);
+    EXPECT_FALSE(state.humanRookFile1Moved);
 }
 
 TEST(Validation, EnPassantLeavesThePawnForTheAcceptanceSequence) {
@@ -257,7 +258,7 @@ TEST(Validation, EnPassantLeavesThePawnForTheAcceptanceSequence) {
     state.enPassantFile = 4;
     const MoveVerdict verdict = ValidateHumanMove(board, state, Move{5, 5, 4, 6});
     ASSERT_TRUE(verdict.accepted);
-    EXPECT_EQ(state.enPassantCapture, 1);
+    EXPECT_TRUE(state.enPassantCapture);
     EXPECT_EQ(board.At(6, 4), 2);
     EXPECT_EQ(board.At(5, 4), -2) << "removed only at step 6";
     RemoveEnPassantPawn(board, verdict);
@@ -291,7 +292,7 @@ TEST(Validation, RefusalClearsMoveFoundAndKeepsRights) {
     state.moveFound = 99;
     EXPECT_FALSE(ValidateHumanMove(board, state, Move{5, 1, 5, 3}).accepted);
     EXPECT_EQ(state.moveFound, 0);
-    EXPECT_EQ(state.humanKingMoved, 0);
+    EXPECT_FALSE(state.humanKingMoved);
     EXPECT_EQ(board, BoardFromDiagram(kCastlingReady));
 }
 

@@ -52,7 +52,7 @@ EngineReply ChooseEngineMove(const UciPosition& position, const GameState& setti
     GameState state;
     state.level = settings.level;
     state.stopScore = settings.stopScore;
-    state.openingReplyPending = openingReplyPending ? 1 : 0;
+    state.openingReplyPending = openingReplyPending;
     const int offeredFile = position.fen.mover.enPassantFile;
     state.humanDoubleStepFile = static_cast<std::int16_t>(offeredFile == 0 ? 0 : 9 - offeredFile);
     FindHumanKing(board, state);

@@ -25,7 +25,7 @@ EnteredSquares SquaresOf(const Move& move) {
 // new queen runs the mate test of the side it attacks.
 bool PromotionEndsGame(Game& game, const Move& move) {
     const SquareIndex square = SquareAt(move.toRow, move.toFile);
-    if (game.state.playingSide == -1) {
+    if (game.state.playingSide == PlayingSide::PersonsSide) {
         const bool check = PromoteHumanPawn(game.board, game.shown, game.state, square);
         game.screen.DrawSquare(game.board, move.toRow, move.toFile, game.state.humanColour);
         return check && TestMateOrAnnounceCheck(game);
@@ -45,16 +45,16 @@ void KeepCastlingRightsTrue(GameState& state, const Board& board, const Move& mo
     const bool fromCorner8 = move.fromRow == 1 && move.fromFile == 8;
     if (movedForHuman) {
         if (board.At(move.toRow, move.toFile) == piece::kKing) {
-            state.humanKingMoved = 1;
+            state.humanKingMoved = true;
         } else if (fromCorner1) {
-            state.humanRookFile1Moved = 1;
+            state.humanRookFile1Moved = true;
         } else if (fromCorner8) {
-            state.humanRookFile8Moved = 1;
+            state.humanRookFile8Moved = true;
         }
         return;
     }
-    if (move.toRow == 1 && move.toFile == 1) state.humanRookFile1Moved = 1;
-    if (move.toRow == 1 && move.toFile == 8) state.humanRookFile8Moved = 1;
+    if (move.toRow == 1 && move.toFile == 1) state.humanRookFile1Moved = true;
+    if (move.toRow == 1 && move.toFile == 8) state.humanRookFile8Moved = true;
 }
 
 }  // namespace
@@ -64,8 +64,8 @@ Darv1Event ComputerTurn(Darv1Game& program) {
     GameState& state = game.state;
     GameScreen& screen = game.screen;
     FindHumanKing(game.board, state);
-    game.clock.clockRow =
-        state.playingSide == 1 ? layout::kComputerClockRow : layout::kHumanClockRow;
+    game.clock.clockRow = state.playingSide == PlayingSide::OwnSide ? layout::kComputerClockRow
+                                                                    : layout::kHumanClockRow;
     game.clock.StartMoveClock();
     // In self-play the side about to move was tested right after the last move.
     if (SpotCheckOnComputer(game.board, state) && !state.selfPlay) {
@@ -104,7 +104,7 @@ Darv1Event AfterComputerMoveMade(Darv1Game& program) {
     Game& game = program.game;
     GameState& state = game.state;
     GameScreen& screen = game.screen;
-    const bool movedForHuman = state.playingSide == -1;
+    const bool movedForHuman = state.playingSide == PlayingSide::PersonsSide;
     Move move = state.bestMove;
     std::optional<SquareIndex> enPassantPawn = program.madeMove.enPassantPawnSquare;
     if (movedForHuman) {
@@ -132,7 +132,7 @@ Darv1Event AfterComputerMoveMade(Darv1Game& program) {
         // After a move for the person's side the king in check is the computer's own.
         const bool mate =
             movedForHuman ? TestMateOrAnnounceCheck(game) : TestHumanMateOrAnnounceCheck(game);
-        state.humanInCheck = 0;
+        state.humanInCheck = false;
         if (mate) return Darv1Event::GameOver;
     }
     if (CheckRepetition(state, movedForHuman ? Mover::Human : Mover::Computer, move)) {
@@ -156,11 +156,11 @@ Darv1Event AfterComputerMove(Darv1Game& program) {
         state.moveFound = 99;
         return Darv1Event::PersonToMove;
     }
-    if (state.playingSide == 1) {
+    if (state.playingSide == PlayingSide::OwnSide) {
         TurnBoardForOtherSide(game.board, game.shown, state);
-        state.playingSide = -1;
+        state.playingSide = PlayingSide::PersonsSide;
     } else {
-        state.playingSide = 1;
+        state.playingSide = PlayingSide::OwnSide;
     }
     return Darv1Event::EngineToMove;
 }

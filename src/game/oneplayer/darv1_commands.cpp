@@ -56,7 +56,7 @@ CommandResult Darv1Commands::ExchangeSides() {
     RotateBoard(game_.board, game_.shown);
     screen.RedrawAllSquares(game_.board, game_.shown, state.humanColour);
     screen.DrawClockPanel(state.humanColour);
-    state.openingReplyPending = 0;
+    state.openingReplyPending = false;
     // The take-back copy now holds the turned position: nothing of the
     // person's is left to take back until he has moved again.
     game_.takeBackAllowed = false;

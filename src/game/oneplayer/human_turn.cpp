@@ -67,7 +67,7 @@ Darv1Event HumanTurn(Darv1Game& program) {
     GameState& state = game.state;
     GameScreen& screen = game.screen;
     game.clock.clockRow = layout::kHumanClockRow;
-    state.playingSide = 1;
+    state.playingSide = PlayingSide::OwnSide;
 
     // Mate and stalemate of the person are decided on his legal moves when
     // his turn begins, so that a person without a move is not left to try

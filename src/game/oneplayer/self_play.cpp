@@ -13,7 +13,7 @@ void TurnBoardForOtherSide(Board& board, ShownBoard& shown, GameState& state) {
 }
 
 bool PromoteHumanPawn(Board& board, ShownBoard& shown, GameState& state, SquareIndex square) {
-    state.computerPromotes = 0;
+    state.computerPromotes = false;
     board[square] = piece::kQueen;
     shown.At(RowOf(square), FileOf(square)) = piece::kQueen;
     return HumanPieceGivesCheck(board, square);

@@ -34,7 +34,7 @@ Darv1Event NewGame(Darv1Game& program) {
         const std::string& key = game.keys.WaitKey();
         if (key == "Y") {
             game.screen.DrawBoardScreen(game.board, game.shown, state.humanColour);
-            state.openingReplyPending = 1;
+            state.openingReplyPending = true;
             BeginDarv1Record(game, Side::White);
             return Darv1Event::PersonTakesWhite;
         }

@@ -221,7 +221,7 @@ class ImpossibleFixedReplyTest : public Darv1PositionTest,
                                  public ::testing::WithParamInterface<FixedReplyCase> {};
 
 TEST_P(ImpossibleFixedReplyTest, LeavesTheComputersTurnToTheSearch) {
-    ASSERT_EQ(StartAt({.picture = GetParam().picture, .openingReplyPending = 1}, "F5"),
+    ASSERT_EQ(StartAt({.picture = GetParam().picture, .openingReplyPending = true}, "F5"),
               WaitResult::Waiting);
     ASSERT_EQ(Type(GetParam().personsMove), WaitResult::Waiting);
     const std::vector<std::string> moves = LoggedMoves();

@@ -19,7 +19,7 @@ void PrepareGame(Darv1Game& program, const SetPosition& position) {
     game.board = BoardFromPicture(position.picture);
     game.state.humanColour = static_cast<std::int16_t>(position.humanColour);
     SetLevel(game.state, position.level, program.random);
-    game.state.openingReplyPending = static_cast<std::int16_t>(position.openingReplyPending);
+    game.state.openingReplyPending = position.openingReplyPending;
     game.screen.ResetDisplay();
     game.screen.SetHorizontalSync();
     game.screen.DrawBoardScreen(game.board, game.shown, game.state.humanColour);

@@ -27,7 +27,7 @@ struct SetPosition {
     int level = 3;
     bool selfPlay = false;
     // 1 as after the answer Y, while the person's first move is still to come.
-    int openingReplyPending = 0;
+    bool openingReplyPending = false;
     Darv1State first = Darv1State::HumanTurn;
 };
 
