@@ -151,7 +151,10 @@ DiskError PosixDisk::Append(std::string_view name, std::string_view contents) {
     if (error != 0) {
         // A part of the contents is no use to anyone who reads the file:
         // cut it off again, so that what was there before stays whole.
-        if (S_ISREG(before.st_mode)) static_cast<void>(::ftruncate(fd.get(), before.st_size));
+        // A failed cut leaves nothing more to do: the write's failure is what is told.
+        if (S_ISREG(before.st_mode)) {
+            [[maybe_unused]] const int cut = ::ftruncate(fd.get(), before.st_size);
+        }
         return DiskErrorFromErrno(error);
     }
     return DiskErrorFromErrno(fd.Close());

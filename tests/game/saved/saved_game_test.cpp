@@ -54,9 +54,10 @@ TEST(SavedGameText, ReadsBackWhatItWrites) {
 TEST(ParseSavedGame, TakesNumbersAsNumericInputReadsThem) {
     SavedGame expected = FirstMoveAsWhiteAtLevel4();
 
-    std::string commas = kFirstMove;
-    for (std::size_t at; (at = commas.find("\r\n")) != std::string::npos;) {
-        commas.replace(at, 2, ",");
+    // Every line end a comma instead.
+    std::string commas;
+    for (const char c : std::string(kFirstMove)) {
+        if (c != '\r') commas += c == '\n' ? ',' : c;
     }
     EXPECT_EQ(ParseSavedGame(commas), expected);
     // Whatever follows the 68 numbers is never read.
