@@ -69,6 +69,7 @@ SdlSession::SdlSession(std::string_view programName, const PortSettings& setting
       printer_(PrinterTargetFromEnvironment(), ReportOnStandardError(programName)),
       programs_(memory_, [this] { Shutdown(); }),
       platform_{adapter_, keyboard_, joystick_, clock_, speaker_, printer_, disk_, *this, memory_} {
+    platform_.minimumThinkingSeconds = settings.minimumThinkingSeconds;
 }
 
 SdlSession::~SdlSession() {
