@@ -50,6 +50,10 @@ public:
 
 private:
     bool PictureChanged() const;
+    void SetFullscreen(bool fullscreen);
+    // Fullscreen without a window manager: the window itself, without its
+    // border, moved and sized to cover the screen, and put back.
+    void CoverScreen(bool cover);
     std::optional<std::string> CreateSdlWindow(const WindowOptions& options);
 
     const Adapter& adapter_;
@@ -59,6 +63,8 @@ private:
     bool invalid_ = true;
     double lastPresentSeconds_ = -1.0;
     double refreshSeconds_ = 1.0 / 60.0;
+    bool coversScreen_ = false;
+    SDL_Rect windowed_{};  // where the window was before it covered the screen
 };
 
 }  // namespace darv
