@@ -12,6 +12,11 @@ namespace darv {
 namespace {
 
 constexpr double kFallbackRefreshHz = 60.0;
+// Presents are at least half a display refresh apart: a picture that keeps
+// changing (a blink, the joystick cursor) is not sent much faster than the
+// display shows it, and a key's change right after a present (the move
+// clock's second) still reaches the screen within one refresh.
+constexpr double kPresentsPerRefresh = 2.0;
 
 }  // namespace
 
@@ -132,7 +137,7 @@ bool SdlWindow::PictureChanged() const {
 
 double SdlWindow::SecondsUntilPresent(double nowSeconds) const {
     if (window_ == nullptr || !PictureChanged()) return std::numeric_limits<double>::infinity();
-    const double due = lastPresentSeconds_ + refreshSeconds_;
+    const double due = lastPresentSeconds_ + refreshSeconds_ / kPresentsPerRefresh;
     return nowSeconds >= due || lastPresentSeconds_ < 0 ? 0.0 : due - nowSeconds;
 }
 

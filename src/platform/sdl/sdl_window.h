@@ -21,7 +21,7 @@ struct WindowOptions {
 // The window that shows the adapter's picture: integer-scaled with the 4:3
 // correction, nearest-neighbour sampled, on the border colour, moved right
 // as register 2 says. It draws only when the picture changed or the window
-// needs it, at most once a display refresh. On X11 it draws into the window's
+// needs it, at most twice a display refresh. On X11 it draws into the window's
 // framebuffer and sends only what changed; elsewhere through a renderer, which
 // knows the drawable size of HiDPI windows.
 class SdlWindow {
