@@ -1,4 +1,4 @@
-// The computer's least thinking time, on the virtual clock: a search that
+// The computer's minimum thinking time, on the virtual clock: a search that
 // ends sooner goes on "thinking" until the minimum has passed, with the
 // thinking figure shown, the move clock running and the keys read as the
 // search reads them.
