@@ -13,7 +13,7 @@ DEB_PACKAGES := $(PACKAGES) dpkg-dev file
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: play test bench deb strength build-release build-test deps clean
+.PHONY: play test bench deb strength latency build-release build-test deps clean
 
 # The game's diskette is the folder disk/: preferences, saved games and the
 # printer log land there. The launcher starts the game programs from beside
@@ -43,6 +43,11 @@ strength: PACKAGES := $(PACKAGES) python3 stockfish
 strength: build-release
 	tools/darvuci/strength.py --jobs $(JOBS)
 	tools/darvuci/strength.py --jobs $(JOBS) --avoid-repetition
+
+# The window's key-to-screen latency on a virtual display (README, for developers).
+latency: PACKAGES := $(TEST_PACKAGES) xdotool libxtst-dev
+latency: build-release
+	tools/key_latency/measure.sh
 
 build-release: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDARV_BUILD_TESTS=OFF

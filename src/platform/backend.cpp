@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -53,6 +54,13 @@ std::filesystem::path DiskFolder(const std::string& command, const PortOptions& 
     return error ? std::filesystem::path{} : folder.lexically_normal();
 }
 
+// The shortest text that reads back as the same number of seconds.
+std::string SecondsText(double seconds) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, seconds, std::chars_format::fixed).ptr;
+    return std::string(text, end);
+}
+
 // The programs that this one starts open as it was set up: they inherit the
 // environment and the current folder. A bad variable is replaced, so that it
 // is reported once.
@@ -75,6 +83,11 @@ void PassOnSettings(const PortOptions& options,
         ::unsetenv("DARVOLT_PGN");
     }
     ::unsetenv("DARVOLT_DISK");
+    if (options.thinkSeconds) {
+        ::setenv("DARVOLT_THINK", SecondsText(*options.thinkSeconds).c_str(), 1);
+    } else {
+        ::unsetenv("DARVOLT_THINK");
+    }
 }
 
 int RunInWindow([[maybe_unused]] const std::string& command, [[maybe_unused]] std::string_view name,
@@ -84,7 +97,8 @@ int RunInWindow([[maybe_unused]] const std::string& command, [[maybe_unused]] st
     const auto entry = programs.find(name);
     assert(entry != programs.end());
     return RunOnSdl(name, entry->second,
-                    {options.scale, options.fullscreen, options.volumePercent});
+                    {options.scale, options.fullscreen, options.volumePercent,
+                     options.thinkSeconds.value_or(kWindowThinkSeconds)});
 #else
     std::cerr << command << ": built without the sdl backend; use --backend headless" << std::endl;
     return 2;
@@ -131,6 +145,8 @@ int RunProgram(std::string_view name, const ProgramRegistry& programs, int argc,
         // named for the window is not to be emptied by a scripted run.
         HeadlessOptions headless;
         if (options.disk || options.userDataDisk) headless.diskDir = disk;
+        // The computer thinks at its own pace unless the setting asks for a minimum.
+        headless.minimumThinkingSeconds = options.thinkSeconds.value_or(0.0);
         return RunScriptSession(programs, name, std::move(headless), std::cin, std::cout,
                                 std::cerr);
     }

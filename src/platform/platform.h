@@ -27,6 +27,11 @@ struct Platform {
     Memory& memory;
     // Follows the game record as it grows, where the backend has a use for it.
     GameRecordView* recordView = nullptr;
+    // The least time the computer's turn takes, in seconds. Today's machines
+    // find its move in milliseconds; a window keeps the seconds in which the
+    // person saw the computer think, could take his move back and could stop
+    // self-play. 0 answers as soon as the move is found.
+    double minimumThinkingSeconds = 0.0;
 };
 
 }  // namespace darv

@@ -17,6 +17,18 @@ std::optional<int> WholeNumber(std::string_view text, int lowest, int highest) {
     return value;
 }
 
+// Seconds as a decimal number ("1", "0.5"), within the range.
+std::optional<double> Seconds(std::string_view text, double highest) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
+                                              std::chars_format::fixed);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    if (!(value >= 0.0 && value <= highest)) return std::nullopt;
+    return value;
+}
+
 bool IsFolder(const std::filesystem::path& path) {
     std::error_code ignored;
     return std::filesystem::is_directory(path, ignored);
@@ -57,6 +69,12 @@ constexpr std::array kSettings = {
             const auto volume = WholeNumber(value, 0, 100);
             if (volume) options.volumePercent = *volume;
             return volume.has_value();
+        }},
+    Setting{"--think", "DARVOLT_THINK", "a number of seconds 0 to 60", "1",
+        [](std::string_view value, PortOptions& options) {
+            const auto seconds = Seconds(value, kLongestThinkSeconds);
+            if (seconds) options.thinkSeconds = *seconds;
+            return seconds.has_value();
         }},
     Setting{"--printer", "DARVOLT_PRINTER", "a file or device name", "DARVOLT.LOG",
         [](std::string_view value, PortOptions& options) {

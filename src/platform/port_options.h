@@ -10,6 +10,11 @@
 
 namespace darv {
 
+// A window lets the computer think for at least a second, so that the person
+// sees it think and can take his move back with Escape.
+inline constexpr double kWindowThinkSeconds = 1.0;
+inline constexpr double kLongestThinkSeconds = 60.0;
+
 // The port's settings. Each is a DARVOLT_ variable and a command-line option
 // of the same name (DARVOLT_SCALE and --scale); the option wins. The game
 // itself needs none of them: a program started bare behaves as it always has.
@@ -24,6 +29,9 @@ struct PortOptions {
     std::optional<std::filesystem::path> gameRecord;
     // The diskette folder; the current folder when absent.
     std::optional<std::filesystem::path> disk;
+    // The computer's least thinking time in seconds, 0..kLongestThinkSeconds;
+    // when absent, kWindowThinkSeconds in a window and none headless.
+    std::optional<double> thinkSeconds;
     // Keep the diskette in the user's data folder, made when missing (the
     // desktop entry asks for it).
     bool userDataDisk = false;

@@ -16,6 +16,8 @@ constexpr std::string_view kSettings =
     "  --fullscreen, DARVOLT_FULLSCREEN=1\n"
     "                                  start in fullscreen (default: in a window)\n"
     "  --volume N, DARVOLT_VOLUME      speaker volume, 0 to 100 (default 25)\n"
+    "  --think S, DARVOLT_THINK        the computer thinks at least S seconds, 0 to 60\n"
+    "                                  (default 1 in a window; 0 answers at once)\n"
     "  --printer FILE, DARVOLT_PRINTER the file or device the printer log goes to\n"
     "                                  (default DARVOLT.LOG in the diskette folder)\n"
     "  --pgn FILE, DARVOLT_PGN         the file every game is kept in, or off\n"

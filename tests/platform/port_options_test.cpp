@@ -31,6 +31,7 @@ TEST(ReadProgramCommand, BareStartKeepsEveryDefault) {
     EXPECT_FALSE(command.options.printer);
     EXPECT_FALSE(command.options.disk);
     EXPECT_FALSE(command.options.userDataDisk);
+    EXPECT_FALSE(command.options.thinkSeconds);
 }
 
 TEST(ReadProgramCommand, VariablesAndOptionsSetEverySetting) {
@@ -41,6 +42,7 @@ TEST(ReadProgramCommand, VariablesAndOptionsSetEverySetting) {
                                                    {"DARVOLT_PRINTER", "/dev/usb/lp0"},
                                                    {"DARVOLT_PGN", "off"},
                                                    {"DARVOLT_DISK", folder},
+                                                   {"DARVOLT_THINK", "0.5"},
                                                    {"DARVOLT_BACKEND", "headless"}});
     EXPECT_TRUE(fromVariables.warnings.empty());
     EXPECT_EQ(fromVariables.options.scale, 2);
@@ -50,12 +52,13 @@ TEST(ReadProgramCommand, VariablesAndOptionsSetEverySetting) {
     EXPECT_EQ(fromVariables.options.gameRecord, std::filesystem::path("off"));
     EXPECT_EQ(fromVariables.options.disk, std::filesystem::path(folder));
     EXPECT_EQ(fromVariables.options.backend, "headless");
+    EXPECT_EQ(fromVariables.options.thinkSeconds, 0.5);
 
     // An option wins over its variable; "--name value" and "--name=value" alike.
     const ProgramCommand fromOptions =
         Read({"--scale", "16", "--volume=100", "--fullscreen", "--printer", "log.txt", "--disk",
-              folder, "--user-data", "--pgn=games.pgn"},
-             {{"DARVOLT_SCALE", "2"}, {"DARVOLT_VOLUME", "7"}});
+              folder, "--user-data", "--pgn=games.pgn", "--think=0"},
+             {{"DARVOLT_SCALE", "2"}, {"DARVOLT_VOLUME", "7"}, {"DARVOLT_THINK", "2"}});
     EXPECT_TRUE(fromOptions.error.empty()) << fromOptions.error;
     EXPECT_EQ(fromOptions.options.scale, 16);
     EXPECT_EQ(fromOptions.options.volumePercent, 100);
@@ -63,6 +66,8 @@ TEST(ReadProgramCommand, VariablesAndOptionsSetEverySetting) {
     EXPECT_EQ(fromOptions.options.printer, std::filesystem::path("log.txt"));
     EXPECT_EQ(fromOptions.options.gameRecord, std::filesystem::path("games.pgn"));
     EXPECT_TRUE(fromOptions.options.userDataDisk);
+    EXPECT_EQ(fromOptions.options.thinkSeconds, 0.0);
+    EXPECT_EQ(Read({"--think", "60"}).options.thinkSeconds, 60.0);
     EXPECT_FALSE(Read({"--fullscreen=0"}, {{"DARVOLT_FULLSCREEN", "1"}}).options.fullscreen);
 }
 
@@ -94,6 +99,14 @@ TEST(ReadProgramCommand, BadVariableWarnsAndKeepsTheDefault) {
         {"DARVOLT_DISK", "/no/such/folder",
          "darv1: DARVOLT_DISK \"/no/such/folder\" is not an existing folder; using the current "
          "folder"},
+        {"DARVOLT_THINK", "-1", "darv1: DARVOLT_THINK \"-1\" is not a number of seconds 0 to 60; "
+         "using 1"},
+        {"DARVOLT_THINK", "61", "darv1: DARVOLT_THINK \"61\" is not a number of seconds 0 to 60; "
+         "using 1"},
+        {"DARVOLT_THINK", "1s", "darv1: DARVOLT_THINK \"1s\" is not a number of seconds 0 to 60; "
+         "using 1"},
+        {"DARVOLT_THINK", "nan", "darv1: DARVOLT_THINK \"nan\" is not a number of seconds 0 to "
+         "60; using 1"},
     };
     for (const Case& c : cases) {
         const ProgramCommand command = Read({}, {{c.variable, c.value}});
@@ -104,6 +117,7 @@ TEST(ReadProgramCommand, BadVariableWarnsAndKeepsTheDefault) {
         EXPECT_EQ(command.options.volumePercent, 25);
         EXPECT_FALSE(command.options.fullscreen);
         EXPECT_FALSE(command.options.disk);
+        EXPECT_FALSE(command.options.thinkSeconds);
     }
     // Empty is unset, as the shell's VAR= asks.
     EXPECT_TRUE(Read({}, {{"DARVOLT_SCALE", ""}}).warnings.empty());
@@ -126,6 +140,8 @@ TEST(ReadProgramCommand, BadCommandLineIsOneLine) {
          "darv1: --backend \"foo\" is not sdl or headless (see darv1 --help)"},
         {{"--disk", "/no/such/folder"},
          "darv1: --disk \"/no/such/folder\" is not an existing folder (see darv1 --help)"},
+        {{"--think", "1e3"},
+         "darv1: --think \"1e3\" is not a number of seconds 0 to 60 (see darv1 --help)"},
         {{"--scale"}, "darv1: --scale needs a whole number 1 to 16 (see darv1 --help)"},
         {{"--frob"}, "darv1: unknown option --frob (see darv1 --help)"},
         {{"-x"}, "darv1: unknown option -x (see darv1 --help)"},

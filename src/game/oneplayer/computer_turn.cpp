@@ -6,6 +6,7 @@
 #include "game/oneplayer/darv1_turns.h"
 #include "game/oneplayer/move_display.h"
 #include "game/oneplayer/self_play.h"
+#include "game/oneplayer/thinking_time.h"
 #include "opponent/search.h"
 #include "rules/check.h"
 #include "rules/position.h"
@@ -75,8 +76,19 @@ Darv1Event ComputerTurn(Darv1Game& program) {
     game.clock.StartMoveClock();
     game.clock.ShowMoveClock();
 
+    Platform& machine = game.platform;
+    const double thinkingEnds = machine.clock.SteadySeconds() + machine.minimumThinkingSeconds;
     program.searchHooks.StartSearch(state.selfPlay);
-    switch (ChooseComputerMove(game.board, state, program.random, program.searchHooks).verdict) {
+    SearchVerdict verdict =
+        ChooseComputerMove(game.board, state, program.random, program.searchHooks).verdict;
+    // The search has made no move yet: until the minimum has passed, Escape
+    // can still take the person's move back.
+    if (verdict != SearchVerdict::TakeBack &&
+        ThinkUntil(thinkingEnds, machine.clock, game.clock, program.searchHooks) ==
+            SearchPoll::TakeBack) {
+        verdict = SearchVerdict::TakeBack;
+    }
+    switch (verdict) {
         case SearchVerdict::MoveChosen:
             program.madeMove = MakeComputerMove(game.board, game.shown, state);
             return Darv1Event::ComputerMoved;

@@ -43,9 +43,17 @@ Frame Adapter::Render() const {
         const std::array<std::uint32_t, 4> colours = {
             shown(graphicsBackground_), shown(kPaletteColours[palette_][0]),
             shown(kPaletteColours[palette_][1]), shown(kPaletteColours[palette_][2])};
+        // A byte at a time, four pixels from its top bits down: a window
+        // renders the whole picture at every change, even of one pixel.
         for (int y = 0; y < kScreenHeight; ++y) {
-            for (int x = 0; x < kScreenWidth; ++x) {
-                frame.rgb[y * frame.width + x] = colours[PixelColour(x, y)];
+            const std::uint8_t* bytes = &memory_[layout::PixelByte(0, y)];
+            std::uint32_t* pixels = &frame.rgb[static_cast<std::size_t>(y) * frame.width];
+            for (int x = 0; x < kScreenWidth; x += 4) {
+                const std::uint8_t byte = bytes[x / 4];
+                pixels[x] = colours[byte >> 6];
+                pixels[x + 1] = colours[(byte >> 4) & 3];
+                pixels[x + 2] = colours[(byte >> 2) & 3];
+                pixels[x + 3] = colours[byte & 3];
             }
         }
         return frame;

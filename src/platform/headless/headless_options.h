@@ -30,6 +30,9 @@ struct HeadlessOptions {
     // What the launcher's adapter check finds.
     std::uint8_t equipmentByte = 0x21;
     bool displayMemoryAnswers = true;
+    // The computer's least thinking time; none unless a script asks, so that
+    // every run takes exactly the virtual time its program spends.
+    double minimumThinkingSeconds = 0.0;
     // Programs whose start fails as if their file were missing (upper case).
     std::set<std::string, std::less<>> missingPrograms{};
 };

@@ -33,6 +33,18 @@ std::optional<int> HexByte(std::string_view text) {
     return value;
 }
 
+// Seconds as a decimal number, 0..60.
+std::optional<double> Seconds(std::string_view text) {
+    double value = 0.0;
+    const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), value,
+                                               std::chars_format::fixed);
+    if (text.empty() || error != std::errc{} || rest != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    if (!(value >= 0.0 && value <= 60.0)) return std::nullopt;
+    return value;
+}
+
 ScriptError Error(std::string message) {
     return ScriptError{std::move(message)};
 }
@@ -91,6 +103,10 @@ std::variant<ScriptInvocation, ScriptError> ParseScriptArguments(
             const auto second = ParseTimeOfDay(*value);
             if (!second) return Error("--time: expected HH:MM:SS, got \"" + given + "\"");
             options.startSecondOfDay = *second;
+        } else if (option == "--think") {
+            const auto seconds = Seconds(*value);
+            if (!seconds) return Error("--think: expected seconds 0..60, got \"" + given + "\"");
+            options.minimumThinkingSeconds = *seconds;
         } else if (option == "--handoff") {
             const auto block = HandoffBlock::Parse(*value);
             if (!block)

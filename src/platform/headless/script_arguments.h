@@ -30,7 +30,8 @@ inline constexpr std::string_view kScriptUsage =
     "  --handoff C,H,J     the hand-off block's three bytes (default 1,45,0)\n"
     "  --equipment HEX     the equipment byte (default 21)\n"
     "  --no-display-memory no adapter memory answers at B800:0000\n"
-    "  --missing NAME      starting the named program fails as if it were missing\n";
+    "  --missing NAME      starting the named program fails as if it were missing\n"
+    "  --think SECONDS     the computer thinks at least this long, 0..60 (default 0)\n";
 
 // The command line without the program's own name. Options may come before
 // or after the positional arguments, as "--tick 7" or "--tick=7".

@@ -61,6 +61,7 @@ struct HeadlessSession::Machine {
           platform{display, keyboard, joystick, programClock, speaker,
                    printer, disk,     starter,  memory} {
         platform.recordView = &record;
+        platform.minimumThinkingSeconds = options.minimumThinkingSeconds;
     }
 
     VirtualClock clock;

@@ -1,7 +1,12 @@
 #include "platform/sdl/audio_output.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <span>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/audio_drivers.h"
 
 namespace darv {
 namespace {
@@ -25,6 +30,20 @@ private:
     SDL_AudioDeviceID device_;
 };
 
+std::vector<std::string> OfferedDrivers() {
+    std::vector<std::string> drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) drivers.emplace_back(SDL_GetAudioDriver(i));
+    return drivers;
+}
+
+bool AlsaMayPlay() {
+    std::vector<std::filesystem::path> configurations{"/etc/asound.conf"};
+    if (const char* home = SDL_getenv("HOME"); home != nullptr && *home != '\0') {
+        configurations.push_back(std::filesystem::path(home) / ".asoundrc");
+    }
+    return AlsaCanPlay("/dev/snd", configurations);
+}
+
 }  // namespace
 
 AudioOutput::AudioOutput(int volumePercent) : volumePercent_(std::clamp(volumePercent, 0, 100)) {}
@@ -35,7 +54,21 @@ AudioOutput::~AudioOutput() {
 
 bool AudioOutput::Open() {
     if (device_ != 0) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    // A driver the user names is taken as SDL takes it.
+    if (const char* named = SDL_getenv("SDL_AUDIODRIVER"); named != nullptr && *named != '\0') {
+        return OpenWithDriver(nullptr);
+    }
+    for (const std::string& driver : AudioDriversToTry(OfferedDrivers(), AlsaMayPlay())) {
+        if (OpenWithDriver(driver.c_str())) return true;
+    }
+    return false;
+}
+
+bool AudioOutput::OpenWithDriver(const char* driver) {
+    if (driver != nullptr) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    const int started = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    if (driver != nullptr) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (started != 0) return false;
     SDL_AudioSpec wanted{};
     wanted.freq = kSampleRate;
     wanted.format = AUDIO_F32SYS;

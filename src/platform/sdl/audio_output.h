@@ -18,6 +18,9 @@ public:
     AudioOutput& operator=(const AudioOutput&) = delete;
     ~AudioOutput();
 
+    // Tries SDL_AUDIODRIVER when the user names one, else the drivers that
+    // can start without noise on the terminal (AudioDriversToTry), in turn.
+    // False when none gives a device: the game goes on silent.
     bool Open();
     void Close();
     bool HasDevice() const { return device_ != 0; }
@@ -33,6 +36,8 @@ public:
     void SetMuted(bool muted);
 
 private:
+    // With the driver named, or SDL's own choice for nullptr.
+    bool OpenWithDriver(const char* driver);
     static void Callback(void* self, Uint8* stream, int length);
     void ApplyAmplitude();
 

@@ -7,8 +7,10 @@
 namespace darv {
 namespace {
 
-// While a joystick press is latched the buttons are looked at this often.
-constexpr double kButtonSampleSeconds = 0.005;
+// While a joystick press is latched the buttons are looked at this often:
+// once a display frame, as games read their controllers, which no press
+// short enough to be missed can beat.
+constexpr double kButtonSampleSeconds = 1.0 / 60.0;
 // Key polls from a busy program look at the window at most this often.
 constexpr double kPollIntervalSeconds = 0.005;
 constexpr int kVolumeStep = 10;
@@ -51,7 +53,7 @@ double EventPump::Now() {
 
 bool EventPump::WaitOnce(double maxSeconds) {
     double wait = std::min(maxSeconds, window_.SecondsUntilPresent(Now()));
-    if (joystick_.Latching()) wait = std::min(wait, kButtonSampleSeconds);
+    if (joystick_.SamplingButtons()) wait = std::min(wait, kButtonSampleSeconds);
     SDL_Event event;
     bool arrived = SDL_WaitEventTimeout(&event, ToMilliseconds(wait)) != 0;
     if (arrived) Handle(event);
@@ -82,7 +84,7 @@ void EventPump::PollSoon() {
 }
 
 void EventPump::AfterEvents() {
-    if (joystick_.Latching()) joystick_.SampleButtons();
+    if (joystick_.SamplingButtons()) joystick_.SampleButtons();
     const double now = Now();
     if (afterEvents_) afterEvents_(now);
     window_.PresentIfDue(now);

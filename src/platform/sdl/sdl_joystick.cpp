@@ -132,6 +132,14 @@ StickReading SdlJoystick::Read(Stick stick) {
     return {StickReadingOfAxis(horizontal), StickReadingOfAxis(vertical)};
 }
 
+bool SdlJoystick::SamplingButtons() const {
+    if (!latching_) return false;
+    for (const Device& device : devices_) {
+        if (device.joystick != nullptr) return true;
+    }
+    return false;
+}
+
 void SdlJoystick::SampleButtons() {
     if (!started_) return;
     Update();

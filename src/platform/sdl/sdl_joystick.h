@@ -24,6 +24,10 @@ public:
     bool ButtonPressed(Stick stick) override;
 
     bool Latching() const { return latching_; }
+    // Whether a press may come between the program's own looks: latching with
+    // a device attached. Without one there is nothing to sample; a device
+    // plugged in is found at the program's next look.
+    bool SamplingButtons() const;
     // Looks at the buttons once, remembering new presses while latching.
     void SampleButtons();
     // Lets every device go (before the process is replaced).

@@ -69,6 +69,7 @@ SdlSession::SdlSession(std::string_view programName, const PortSettings& setting
       printer_(PrinterTargetFromEnvironment(), ReportOnStandardError(programName)),
       programs_(memory_, [this] { Shutdown(); }),
       platform_{adapter_, keyboard_, joystick_, clock_, speaker_, printer_, disk_, *this, memory_} {
+    platform_.minimumThinkingSeconds = settings.minimumThinkingSeconds;
 }
 
 SdlSession::~SdlSession() {
@@ -89,9 +90,14 @@ std::optional<std::string> SdlSession::Open() {
         Shutdown();
         return reason;
     }
+    // Without a sound device the speaker keeps its timing, silently.
+    if (!audio_.Open() && !silenceTold_) {
+        std::cerr << CommandName(programName_) << ": no sound device; the game goes on silent"
+                  << std::endl;
+        silenceTold_ = true;
+    }
     ShowTitle();
     SDL_StartTextInput();
-    audio_.Open();  // without a sound device the speaker keeps its timing, silently
     return std::nullopt;
 }
 
@@ -135,7 +141,9 @@ void SdlSession::AfterEvents(double nowSeconds) {
 
 void SdlSession::ShowTitle() {
     std::string title = programName_;
-    if (audio_.Muted()) {
+    if (!audio_.HasDevice()) {
+        title += " (no sound device)";
+    } else if (audio_.Muted()) {
         title += " (sound off)";
     } else if (audio_.Volume() != settings_.volumePercent) {
         title += " (volume " + std::to_string(audio_.Volume()) + "%)";

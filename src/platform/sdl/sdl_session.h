@@ -61,6 +61,7 @@ private:
     ExecPrograms programs_;
     Platform platform_;
     bool videoStarted_ = false;
+    bool silenceTold_ = false;
 };
 
 }  // namespace darv

@@ -6,11 +6,17 @@
 #include "platform/sdl/picture_layout.h"
 #include "platform/sdl/renderer_presenter.h"
 #include "platform/sdl/surface_presenter.h"
+#include "platform/sdl/window_manager.h"
 
 namespace darv {
 namespace {
 
 constexpr double kFallbackRefreshHz = 60.0;
+// Presents are at least half a display refresh apart: a picture that keeps
+// changing (a blink, the joystick cursor) is not sent much faster than the
+// display shows it, and a key's change right after a present (the move
+// clock's second) still reaches the screen within one refresh.
+constexpr double kPresentsPerRefresh = 2.0;
 
 }  // namespace
 
@@ -59,10 +65,16 @@ std::optional<std::string> SdlWindow::CreateSdlWindow(const WindowOptions& optio
     SDL_GetDisplayUsableBounds(0, &usable);
     const WindowSize size = StartingWindowSize(options.startingFactor, usable.w, usable.h);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Shown once it is fullscreen, so that no window flashes up first.
+    if (options.fullscreen) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (window_ == nullptr) return std::string{SDL_GetError()};
+    coversScreen_ = false;
+    if (options.fullscreen) {
+        SetFullscreen(true);
+        SDL_ShowWindow(window_);
+    }
     return std::nullopt;
 }
 
@@ -73,16 +85,41 @@ void SdlWindow::Close() {
 }
 
 bool SdlWindow::Fullscreen() const {
-    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (window_ == nullptr) return false;
+    return coversScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlWindow::ToggleFullscreen() {
-    if (window_ == nullptr) return;
-    const bool fullscreen = !Fullscreen();
-    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (window_ != nullptr) SetFullscreen(!Fullscreen());
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+    if (coversScreen_ || (fullscreen && !WindowManagerPlacesWindows(window_))) {
+        CoverScreen(fullscreen);
+    } else {
+        SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
     // The mouse has no use in the game; keep it out of the fullscreen picture.
     SDL_ShowCursor(fullscreen ? SDL_DISABLE : SDL_ENABLE);
     invalid_ = true;
+}
+
+void SdlWindow::CoverScreen(bool cover) {
+    if (cover) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &screen) != 0) return;
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    coversScreen_ = cover;
 }
 
 void SdlWindow::SetTitle(const std::string& title) {
@@ -100,7 +137,7 @@ bool SdlWindow::PictureChanged() const {
 
 double SdlWindow::SecondsUntilPresent(double nowSeconds) const {
     if (window_ == nullptr || !PictureChanged()) return std::numeric_limits<double>::infinity();
-    const double due = lastPresentSeconds_ + refreshSeconds_;
+    const double due = lastPresentSeconds_ + refreshSeconds_ / kPresentsPerRefresh;
     return nowSeconds >= due || lastPresentSeconds_ < 0 ? 0.0 : due - nowSeconds;
 }
 

@@ -21,7 +21,7 @@ struct WindowOptions {
 // The window that shows the adapter's picture: integer-scaled with the 4:3
 // correction, nearest-neighbour sampled, on the border colour, moved right
 // as register 2 says. It draws only when the picture changed or the window
-// needs it, at most once a display refresh. On X11 it draws into the window's
+// needs it, at most twice a display refresh. On X11 it draws into the window's
 // framebuffer and sends only what changed; elsewhere through a renderer, which
 // knows the drawable size of HiDPI windows.
 class SdlWindow {
@@ -50,6 +50,10 @@ public:
 
 private:
     bool PictureChanged() const;
+    void SetFullscreen(bool fullscreen);
+    // Fullscreen without a window manager: the window itself, without its
+    // border, moved and sized to cover the screen, and put back.
+    void CoverScreen(bool cover);
     std::optional<std::string> CreateSdlWindow(const WindowOptions& options);
 
     const Adapter& adapter_;
@@ -59,6 +63,8 @@ private:
     bool invalid_ = true;
     double lastPresentSeconds_ = -1.0;
     double refreshSeconds_ = 1.0 / 60.0;
+    bool coversScreen_ = false;
+    SDL_Rect windowed_{};  // where the window was before it covered the screen
 };
 
 }  // namespace darv

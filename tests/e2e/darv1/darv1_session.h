@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "apps/all_programs.h"
 #include "platform/headless/session.h"
@@ -16,7 +17,8 @@ class Darv1Test : public ::testing::Test {
 protected:
     static constexpr std::uint8_t kSeed = 7;
 
-    Darv1Test() : session_(Options(), AllPrograms()) {}
+    Darv1Test() : Darv1Test(Options()) {}
+    explicit Darv1Test(HeadlessOptions options) : session_(std::move(options), AllPrograms()) {}
 
     static HeadlessOptions Options() {
         HeadlessOptions options;

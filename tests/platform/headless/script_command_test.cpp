@@ -127,7 +127,8 @@ ScriptInvocation Invocation(std::vector<std::string_view> arguments) {
 TEST(ScriptArguments, OptionsSetUpTheMachine) {
     const auto invocation = Invocation(
         {"--disk", "d", "--tick=17", "darv1", "--time", "09:05:07", "--printer", "p", "--handoff",
-         "0,43,1", "--equipment", "30h", "--no-display-memory", "--missing", "darv2", "s.txt"});
+         "0,43,1", "--equipment", "30h", "--no-display-memory", "--missing", "darv2", "s.txt",
+         "--think", "1.5"});
     const HeadlessOptions& o = invocation.options;
     EXPECT_EQ(invocation.program, "darv1");
     EXPECT_EQ(invocation.script, std::filesystem::path("s.txt"));
@@ -139,12 +140,14 @@ TEST(ScriptArguments, OptionsSetUpTheMachine) {
     EXPECT_EQ(o.equipmentByte, 0x30);
     EXPECT_FALSE(o.displayMemoryAnswers);
     EXPECT_TRUE(o.missingPrograms.contains("darv2"));
+    EXPECT_EQ(o.minimumThinkingSeconds, 1.5);
 
     const auto plain = Invocation({"DARVOLT"});
     EXPECT_FALSE(plain.script.has_value());
     EXPECT_FALSE(plain.options.diskDir.has_value());
     EXPECT_EQ(plain.options.handoff, (HandoffBlock{1, 45, 0}));
     EXPECT_EQ(plain.options.equipmentByte, 0x21);
+    EXPECT_EQ(plain.options.minimumThinkingSeconds, 0.0);
     EXPECT_EQ(Invocation({"--equipment", "0x10", "x"}).options.equipmentByte, 0x10);
 }
 
@@ -159,6 +162,9 @@ TEST(ScriptArguments, BadCommandLinesAreErrors) {
         {"--handoff", "1,45", "darv1"},
         {"--equipment", "1FF", "darv1"},
         {"--colour", "darv1"},
+        {"--think", "-0.5", "darv1"},
+        {"--think", "61", "darv1"},
+        {"--think", "inf", "darv1"},
         {"darv1", "--disk"},
     };
     for (const auto& arguments : bad) {

@@ -94,6 +94,8 @@ TEST_F(SdlJoystickTest, AbsentSticksReadZeroAndNeverPress) {
         EXPECT_EQ(reading.vertical, 0);
     }
     joystick_.SetButtonLatching(true);
+    // Nothing to sample between the program's own looks: the window sleeps.
+    EXPECT_FALSE(joystick_.SamplingButtons());
     joystick_.SampleButtons();
     EXPECT_FALSE(joystick_.ButtonPressed(Stick::A));
     EXPECT_FALSE(joystick_.ButtonPressed(Stick::B));
@@ -233,7 +235,10 @@ TEST_P(SdlJoystickKindTest, DevicePluggedInLaterIsFound) {
     // Arriving with the button held is not a press.
     const VirtualStick stick = Plug();
     Hold(stick, true);
+    EXPECT_FALSE(joystick_.SamplingButtons());
     EXPECT_FALSE(joystick_.ButtonPressed(Stick::A));
+    // Found at that look: from now on the buttons are sampled while latching.
+    EXPECT_TRUE(joystick_.SamplingButtons());
     Hold(stick, false);
     EXPECT_FALSE(joystick_.ButtonPressed(Stick::A));  // letting go is no press either
     Move(stick, 32767, -32768);

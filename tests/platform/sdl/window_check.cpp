@@ -156,6 +156,39 @@ void CheckScreenshot(Platform& platform, Checks& checks) {
                   "the title says why the screenshot failed: " + WindowTitle());
 }
 
+// The window's size as SDL sees it and as its framebuffer is.
+std::string WindowSizes(SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const SDL_Surface* surface = SDL_GetWindowSurface(window);
+    return std::to_string(width) + "x" + std::to_string(height) + ", framebuffer " +
+           (surface != nullptr ? std::to_string(surface->w) + "x" + std::to_string(surface->h)
+                               : "none");
+}
+
+// Fullscreen covers the screen and gives the window back as it was, also on
+// the bare X server of the test, where no window manager grants it.
+void CheckFullscreen(Platform& platform, Checks& checks) {
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 16 && window == nullptr; ++id) window = SDL_GetWindowFromID(id);
+    if (window == nullptr) return checks.Expect(false, "the window for fullscreen");
+    SDL_Rect screen{};
+    SDL_GetDisplayBounds(0, &screen);
+    const std::string windowed = WindowSizes(window);
+    const std::string covering = std::to_string(screen.w) + "x" + std::to_string(screen.h);
+    for (int round = 1; round <= 2; ++round) {
+        PushKeyDown(SDLK_RETURN, KMOD_LALT);
+        platform.clock.Sleep(0.2);
+        checks.Expect(WindowSizes(window) == covering + ", framebuffer " + covering,
+                      "fullscreen covers the screen: " + WindowSizes(window));
+        PushKeyDown(SDLK_F11);
+        platform.clock.Sleep(0.2);
+        checks.Expect(WindowSizes(window) == windowed,
+                      "out of fullscreen the window is as before: " + WindowSizes(window));
+    }
+}
+
 void CheckTiming(Platform& platform, Checks& checks) {
     Clock& clock = platform.clock;
     double start = clock.SteadySeconds();
@@ -229,6 +262,7 @@ int RunChecks(Platform& platform, double holdSeconds) {
     platform.clock.Sleep(0.2);
     CheckKeys(platform, checks);
     CheckScreenshot(platform, checks);
+    CheckFullscreen(platform, checks);
     CheckTiming(platform, checks);
     const StickReading absent = platform.joystick.Read(Stick::B);
     checks.Expect(absent.horizontal == 0 && absent.vertical == 0, "an absent stick reads 0, 0");
