@@ -15,6 +15,7 @@ var DarvPage = {
 
   start() {
     this.canvas = document.getElementById('screen');
+    this.wantsScreenText = new URLSearchParams(location.search).has('screen-text');
     this.context = this.canvas.getContext('2d', { alpha: false });
     this.channel.port1.onmessage = () => this.wakeNow();
     new ResizeObserver(() => this.fitCanvas()).observe(this.canvas);

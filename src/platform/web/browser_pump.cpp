@@ -17,6 +17,18 @@ constexpr double kBusyUserWaitSeconds = 0.010;
 constexpr double kIdleUserWaitSeconds = 0.050;
 constexpr double kUserIdleAfterSeconds = 1.0;
 
+// The rows of text as the headless backend's screen command shows them.
+std::string ScreenText(const Adapter& adapter) {
+    std::string rows;
+    for (int row = 1; row <= kTextRows; ++row) {
+        for (int column = 1; column <= adapter.Columns(); ++column) {
+            rows.push_back(static_cast<char>(adapter.CharacterAt(row, column)));
+        }
+        rows.push_back('\n');
+    }
+    return rows;
+}
+
 }  // namespace
 
 BrowserPump::BrowserPump(const Adapter& adapter, WebJoystick& joystick,
@@ -36,6 +48,7 @@ void BrowserPump::PresentIfDue(double nowSeconds) {
     presenter_.Present(adapter_.Render(), adapter_.BorderRgb(), adapter_.HorizontalShiftPixels(),
                        whole);
     lastPresentSeconds_ = nowSeconds;
+    if (page::WantsScreenText()) page::PublishScreenText(ScreenText(adapter_));
 }
 
 bool BrowserPump::WaitOnce(double maxSeconds) {

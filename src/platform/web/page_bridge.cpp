@@ -16,6 +16,8 @@ EM_JS(int, darv_take_key, (char* buffer, int size), {
 EM_JS(int, darv_take_resized, (), { return DarvPage.takeResized() ? 1 : 0; });
 EM_JS(int, darv_canvas_width, (), { return DarvPage.canvas.width; });
 EM_JS(int, darv_canvas_height, (), { return DarvPage.canvas.height; });
+EM_JS(int, darv_wants_screen_text, (), { return DarvPage.wantsScreenText ? 1 : 0; });
+EM_JS(void, darv_publish_screen_text, (const char* rows), { DarvPage.screenText = UTF8ToString(rows); });
 EM_JS(void, darv_put_pixels, (const void* rgba, int width, int height, int x, int y, int w, int h), {
     DarvPage.putPixels(HEAPU8, rgba, width, height, x, y, w, h);
 });
@@ -61,6 +63,14 @@ bool TakeResized() {
 
 CanvasSize Canvas() {
     return {darv_canvas_width(), darv_canvas_height()};
+}
+
+bool WantsScreenText() {
+    return darv_wants_screen_text() != 0;
+}
+
+void PublishScreenText(const std::string& rows) {
+    darv_publish_screen_text(rows.c_str());
 }
 
 void PutPixels(const std::uint32_t* rgba, int width, int height, const PixelRect& area) {

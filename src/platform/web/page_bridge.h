@@ -26,6 +26,10 @@ struct CanvasSize {
     int height = 0;
 };
 CanvasSize Canvas();
+// Whether the page wants the screen's text beside the picture (its tests do).
+bool WantsScreenText();
+// The rows of the screen's text, each ended by a line feed.
+void PublishScreenText(const std::string& rows);
 // Copies the area of a canvas-sized block of RGBA pixels onto the canvas.
 void PutPixels(const std::uint32_t* rgba, int width, int height, const PixelRect& area);
 
