@@ -137,7 +137,13 @@ var DarvPage = {
     };
   },
 
+  // Where the browser keeps no storage for the page, the diskette lasts as long as the page.
+  storage: true,
   syncDisk(wakeUp) {
+    if (!this.storage) {
+      setTimeout(() => wakeUp(1), 0);
+      return;
+    }
     FS.syncfs(false, (error) => wakeUp(error ? 0 : 1));
   },
 
@@ -202,7 +208,10 @@ Module.preRun.push(() => {
   FS.mount(IDBFS, {}, '/disk');
   addRunDependency('darv-disk');
   FS.syncfs(true, (error) => {
-    if (error) DarvPage.notice('This browser keeps no files for the page: saves last until it closes');
+    if (error) {
+      DarvPage.storage = false;
+      DarvPage.notice('This browser keeps no files for the page: saves last until it closes');
+    }
     removeRunDependency('darv-disk');
   });
 });

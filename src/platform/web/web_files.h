@@ -18,7 +18,8 @@ public:
         return files_.List(pattern);
     }
     DiskResult<std::string> Read(std::string_view name) override { return files_.Read(name); }
-    // NotReady when the browser keeps no storage for the page.
+    // NotReady when the browser's storage refused the file; where the browser keeps no
+    // storage for the page at all, the file lasts as long as the page.
     DiskError Write(std::string_view name, std::string_view contents) override;
 
 private:
