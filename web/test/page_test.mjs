@@ -1,6 +1,6 @@
 // The page in headless Chromium, played as a person plays it: the launcher's screens, a game of
 // DARV1 started from it, a typed move answered by the computer, a saved game that survives a
-// reload, a screenshot downloaded, and the canvas equal, pixel for pixel after scaling, to the
+// reload, a screenshot downloaded, Ctrl+R kept for the game, and the canvas equal, pixel for pixel after scaling, to the
 // headless backend's picture of the same moment.
 //
 // node --test web/test/page_test.mjs, with DARVSCRIPT naming the darvscript program and
@@ -262,5 +262,12 @@ test('the page plays: launcher, DARV1, a move answered, a save that survives a r
       board = await boardPixels();
     }
     assert.ok(board.every((v, i) => v === boardAfterAnswer[i]), 'the board as it was saved');
+  });
+
+  await t.test('Ctrl+R reaches the game, which starts again, and the page stays', async () => {
+    await page.keyboard.down('Control');
+    await page.keyboard.press('r');
+    await page.keyboard.up('Control');
+    await waitForText('to start new game');
   });
 });

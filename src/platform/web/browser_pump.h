@@ -36,6 +36,9 @@ public:
     std::string PopKey();
 
 private:
+    // The page's records of what the person did; each kind is turned into the game's input
+    // here (a pointer on the canvas would join the keys, placed through the presenter's
+    // layout).
     void TakeEvents();
     void PresentIfDue(double nowSeconds);
     bool PictureChanged() const;
