@@ -44,8 +44,7 @@ void CanvasPresenter::Present(const Frame& frame, std::uint32_t borderRgb, int s
         scaler_.Scale(source.data(), {canvas_.data(), size.width, size.width, size.height}, *area);
     }
     if (whole) {
-        page::PutPixels(canvas_.data(), size.width, size.height,
-                        {0, 0, size.width, size.height});
+        page::PutPixels(canvas_.data(), size.width, size.height, {0, 0, size.width, size.height});
     } else if (area) {
         page::PutPixels(canvas_.data(), size.width, size.height, *area);
     }

@@ -1,5 +1,6 @@
 #include "platform/web/web_session.h"
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 
@@ -14,9 +15,8 @@ std::string ScreenshotName() {
     std::tm local{};
     localtime_r(&now, &local);
     char name[64];
-    std::snprintf(name, sizeof name, "darvolt-%04d%02d%02d-%02d%02d%02d.png",
-                  local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                  local.tm_min, local.tm_sec);
+    std::snprintf(name, sizeof name, "darvolt-%04d%02d%02d-%02d%02d%02d.png", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     return name;
 }
 
