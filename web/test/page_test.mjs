@@ -265,9 +265,28 @@ test('the page plays: launcher, DARV1, a move answered, a save that survives a r
   });
 
   await t.test('Ctrl+R reaches the game, which starts again, and the page stays', async () => {
+    // A move in the continued game, so that leaving it makes a record.
+    await page.keyboard.type('d2d4');
+    const deadline = Date.now() + kComputerSeconds * 1000;
+    while (sameTopRanks(boardAfterAnswer, await boardPixels())) {
+      if (Date.now() > deadline) assert.fail('the computer did not answer');
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    await waitForText('MOVE');
     await page.keyboard.down('Control');
     await page.keyboard.press('r');
     await page.keyboard.up('Control');
     await waitForText('to start new game');
+  });
+
+  await t.test('the game left by the restart downloads as its record', async () => {
+    await page.click('[data-download="pgn"]');
+    const deadline = Date.now() + 10000;
+    while (!readdirSync(downloads).includes('DARVOLT.PGN') && Date.now() < deadline) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    const record = readFileSync(join(downloads, 'DARVOLT.PGN'), 'latin1');
+    assert.match(record, /\[Event /);
+    assert.match(record, /\bd4\b/);
   });
 });

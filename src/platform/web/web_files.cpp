@@ -6,10 +6,17 @@
 
 namespace darv {
 
-DiskError WebDisk::Write(std::string_view name, std::string_view contents) {
-    const DiskError error = files_.Write(name, contents);
-    if (error != DiskError::None) return error;
+DiskError WebDisk::Stored(DiskError written) {
+    if (written != DiskError::None) return written;
     return page::SyncDisk() ? DiskError::None : DiskError::NotReady;
+}
+
+DiskError WebDisk::Write(std::string_view name, std::string_view contents) {
+    return Stored(files_.Write(name, contents));
+}
+
+DiskError WebDisk::Append(std::string_view name, std::string_view contents) {
+    return Stored(files_.Append(name, contents));
 }
 
 PrinterStatus WebPrinter::Write(std::string_view bytes) {

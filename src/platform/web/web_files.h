@@ -21,8 +21,11 @@ public:
     // NotReady when the browser's storage refused the file; where the browser keeps no
     // storage for the page at all, the file lasts as long as the page.
     DiskError Write(std::string_view name, std::string_view contents) override;
+    DiskError Append(std::string_view name, std::string_view contents) override;
 
 private:
+    DiskError Stored(DiskError written);
+
     PosixDisk files_;
 };
 
