@@ -8,12 +8,22 @@ PACKAGES := cmake make g++ pkg-config libsdl2-dev libpng-dev libgtest-dev libgmo
 # The window's own test runs on a virtual display; the installation test validates the desktop
 # entry and the metainfo.
 TEST_PACKAGES := $(PACKAGES) xvfb xauth desktop-file-utils appstream
+# The browser page: Debian's Emscripten builds it, and its test drives Debian's Chromium through
+# puppeteer-core from npm (which comes with Node.js).
+WEB_PACKAGES := emscripten nodejs
+WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium
+WEB_PORT ?= 8080
+# Debian's Emscripten runs its tools on the system's Node.js with Debian's JavaScript modules.
+WEB_ENV := NODE_PATH=/usr/share/nodejs PATH=/usr/bin:$$PATH
+# The test compares the page with the headless backend's pictures: darvscript from the test
+# build when there is one, else from the release build.
+DARVSCRIPT ?= $(firstword $(wildcard build/test/bin/darvscript) build/release/bin/darvscript)
 # The Debian package takes its dependencies from the libraries the programs link.
 DEB_PACKAGES := $(PACKAGES) dpkg-dev file
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: play test bench deb strength latency build-release build-test deps clean
+.PHONY: play test bench deb strength latency web web-serve web-test build-release build-test deps clean
 
 # The game's diskette is the folder disk/: preferences, saved games and the
 # printer log land there. The launcher starts the game programs from beside
@@ -48,6 +58,27 @@ strength: build-release
 latency: PACKAGES := $(TEST_PACKAGES) xdotool libxtst-dev
 latency: build-release
 	tools/key_latency/measure.sh
+
+# The page in build/web/page: index.html, darvolt.js and darvolt.wasm, nothing fetched from
+# elsewhere when it runs.
+web: PACKAGES := $(WEB_PACKAGES)
+web: deps
+	$(WEB_ENV) cmake --preset web
+	$(WEB_ENV) cmake --build --preset web -j $(JOBS)
+
+# Serves the page on 127.0.0.1 for a person to play in a browser.
+web-serve: web
+	node web/serve.mjs build/web/page $(WEB_PORT)
+
+# The page in headless Chromium, played through its keys and compared with the headless backend.
+web-test: web
+	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_TEST_PACKAGES)"
+	@if [ ! -x "$(DARVSCRIPT)" ]; then \
+	  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDARV_BUILD_TESTS=OFF && \
+	  cmake --build build/release --target darvscript -j $(JOBS); \
+	fi
+	cd web/test && npm ci --no-audit --no-fund
+	DARVSCRIPT=$(abspath $(DARVSCRIPT)) DARV_PAGE=$(abspath build/web/page) node --test web/test/page_test.mjs
 
 build-release: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDARV_BUILD_TESTS=OFF

@@ -1,6 +1,6 @@
 #include "platform/sdl/renderer_presenter.h"
 
-#include "platform/sdl/picture_layout.h"
+#include "platform/picture/picture_layout.h"
 
 namespace darv {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_joystick.h"
 
-#include "platform/sdl/stick_axis.h"
+#include "platform/picture/stick_axis.h"
 
 namespace darv {
 namespace {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <variant>
 
-#include "platform/sdl/picture_layout.h"
+#include "platform/picture/picture_layout.h"
 #include "platform/sdl/renderer_presenter.h"
 #include "platform/sdl/surface_presenter.h"
 #include "platform/sdl/window_manager.h"

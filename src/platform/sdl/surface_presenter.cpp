@@ -3,8 +3,8 @@
 #include <cassert>
 #include <string_view>
 
-#include "platform/sdl/changed_area.h"
-#include "platform/sdl/picture_layout.h"
+#include "platform/picture/changed_area.h"
+#include "platform/picture/picture_layout.h"
 
 namespace darv {
 namespace {

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/sdl/picture_scaler.h"
+#include "platform/picture/picture_scaler.h"
 #include "platform/sdl/window_presenter.h"
 
 namespace darv {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -98,9 +99,12 @@ std::optional<double> ToDouble(std::string_view token) {
     for (char& c : normal) {
         if (c == 'D' || c == 'd') c = 'E';
     }
-    double value = 0;
-    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    if (error != std::errc{} || end != normal.data() + normal.size()) return std::nullopt;
+    // strtod in the program's "C" locale: not every standard library reads floating point with
+    // from_chars (the browser's does not). The token is already known to be a number.
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(normal.c_str(), &end);
+    if (errno == ERANGE || end != normal.c_str() + normal.size()) return std::nullopt;
     return value;
 }
 

@@ -1,8 +1,8 @@
-#include "platform/sdl/picture_scaler.h"
+#include "platform/picture/picture_scaler.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/sdl/changed_area.h"
+#include "platform/picture/changed_area.h"
 
 namespace darv {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/sdl/stick_axis.h"
+#include "platform/picture/stick_axis.h"
 
 namespace darv {
 namespace {

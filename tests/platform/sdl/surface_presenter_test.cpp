@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/picture_layout.h"
+#include "platform/picture/picture_layout.h"
 
 namespace darv {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl/stick_axis.h"
+#include "platform/picture/stick_axis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/adapter/adapter.h"
-#include "platform/sdl/picture_layout.h"
+#include "platform/picture/picture_layout.h"
 
 namespace darv {
 

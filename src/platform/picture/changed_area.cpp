@@ -1,4 +1,4 @@
-#include "platform/sdl/changed_area.h"
+#include "platform/picture/changed_area.h"
 
 #include <algorithm>
 #include <cassert>

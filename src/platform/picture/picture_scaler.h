@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/sdl/picture_layout.h"
+#include "platform/picture/picture_layout.h"
 
 namespace darv {
 

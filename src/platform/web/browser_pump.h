@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "platform/adapter/adapter.h"
+#include "platform/web/browser_keys.h"
+#include "platform/web/canvas_presenter.h"
+#include "platform/web/web_joystick.h"
+
+namespace darv {
+
+// The one place where the page's events are read: keys go to the queue, the
+// page's own keys act at once, the canvas is redrawn when the picture
+// changed. Every wait of the program yields to the browser here, never
+// spinning; a busy program (the computer thinking) hands the browser a turn
+// every few hundredths of a second, so that keys still reach it.
+class BrowserPump {
+public:
+    BrowserPump(const Adapter& adapter, WebJoystick& joystick,
+                std::function<void(PageCommand)> onCommand);
+
+    // Yields up to the time, then takes every key that came. True when
+    // something arrived.
+    bool WaitOnce(double maxSeconds);
+    void WaitUntil(double deadlineSeconds);
+    // Waits for the person: 10 ms while they are busy, 50 ms once nothing has
+    // happened for a second; a key ends the wait at once.
+    void WaitForUser();
+    // For a busy program's key polls: yields only when its last turn to the
+    // browser is long enough ago.
+    void PollSoon();
+
+    bool HasKey() const { return !keys_.empty(); }
+    std::string PopKey();
+
+private:
+    // The page's records of what the person did; each kind is turned into the game's input
+    // here (a pointer on the canvas would join the keys, placed through the presenter's
+    // layout).
+    void TakeEvents();
+    void PresentIfDue(double nowSeconds);
+    bool PictureChanged() const;
+
+    const Adapter& adapter_;
+    WebJoystick& joystick_;
+    std::function<void(PageCommand)> onCommand_;
+    CanvasPresenter presenter_;
+    std::deque<std::string> keys_;
+    std::uint64_t shownGeneration_ = 0;
+    bool invalid_ = true;
+    double lastPresentSeconds_ = -1.0;
+    double lastYieldSeconds_ = 0.0;
+    double lastEventSeconds_ = 0.0;
+};
+
+}  // namespace darv

@@ -1,0 +1,59 @@
+#include "platform/web/canvas_presenter.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/picture/changed_area.h"
+#include "platform/picture/picture_layout.h"
+#include "platform/web/page_bridge.h"
+
+namespace darv {
+namespace {
+
+// 0xRRGGBB as the canvas keeps a pixel in memory: R, G, B, then opaque alpha.
+std::uint32_t Rgba(std::uint32_t rgb) {
+    return 0xFF000000u | ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> CanvasPresenter::ToRgba(const Frame& frame) {
+    std::vector<std::uint32_t> rgba(frame.rgb.size());
+    std::transform(frame.rgb.begin(), frame.rgb.end(), rgba.begin(), Rgba);
+    return rgba;
+}
+
+void CanvasPresenter::Present(const Frame& frame, std::uint32_t borderRgb, int shiftPixels,
+                              bool whole) {
+    const page::CanvasSize size = page::Canvas();
+    if (size.width <= 0 || size.height <= 0) return;
+    whole = whole || !drawn_ || size.width != width_ || size.height != height_ ||
+            borderRgb != shownBorderRgb_ || shiftPixels != shownShiftPixels_ ||
+            frame.width != shown_.width || frame.height != shown_.height;
+    const PictureLayout layout = LayOutPicture(size.width, size.height, shiftPixels);
+    scaler_.Place(layout.picture, frame.width, frame.height);
+    std::optional<PixelRect> area;
+    if (whole) {
+        canvas_.assign(static_cast<std::size_t>(size.width) * size.height, Rgba(borderRgb));
+        area = scaler_.WholeArea(size.width, size.height);
+    } else if (const auto changed = ChangedArea(shown_, frame)) {
+        area = scaler_.TargetArea(*changed, size.width, size.height);
+    }
+    if (area) {
+        const std::vector<std::uint32_t> source = ToRgba(frame);
+        scaler_.Scale(source.data(), {canvas_.data(), size.width, size.width, size.height}, *area);
+    }
+    if (whole) {
+        page::PutPixels(canvas_.data(), size.width, size.height, {0, 0, size.width, size.height});
+    } else if (area) {
+        page::PutPixels(canvas_.data(), size.width, size.height, *area);
+    }
+    drawn_ = true;
+    shown_ = frame;
+    shownBorderRgb_ = borderRgb;
+    shownShiftPixels_ = shiftPixels;
+    width_ = size.width;
+    height_ = size.height;
+}
+
+}  // namespace darv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/adapter/adapter.h"
+#include "platform/picture/picture_scaler.h"
+
+namespace darv {
+
+// Puts the adapter's picture on the page's canvas by the window's rules: the
+// largest whole factor, pixels 5:6, the border colour around it, register 2's
+// shift, nearest-neighbour sampling; only the part that changed is copied.
+class CanvasPresenter {
+public:
+    // `whole` when the canvas no longer holds what was drawn (resized).
+    void Present(const Frame& frame, std::uint32_t borderRgb, int shiftPixels, bool whole);
+
+    // The frame in the canvas' byte order (RGBA), for a screenshot.
+    static std::vector<std::uint32_t> ToRgba(const Frame& frame);
+
+private:
+    PictureScaler scaler_;
+    std::vector<std::uint32_t> canvas_;  // RGBA, as the canvas holds it
+    Frame shown_;
+    std::uint32_t shownBorderRgb_ = 0;
+    int shownShiftPixels_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool drawn_ = false;
+};
+
+}  // namespace darv

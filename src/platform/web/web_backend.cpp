@@ -1,0 +1,31 @@
+#include "platform/web/web_backend.h"
+
+#include <memory>
+
+#include "platform/web/web_session.h"
+
+namespace darv {
+
+void RunInBrowser(const ProgramRegistry& programs) {
+    for (;;) {
+        auto session = std::make_unique<WebSession>(programs);
+        std::string name = "DARVOLT";
+        for (;;) {
+            session->ShowTitle(CommandName(name));
+            try {
+                programs.find(name)->second(session->platform());
+                break;
+            } catch (const ProgramSwitch& started) {
+                // The started program replaces the running one on the same
+                // machine: memory, hand-off block, screen and disk stay.
+                name = started.name;
+            }
+        }
+        // The program has ended as on the PC, back at a prompt: the page
+        // keeps its last picture until a key starts the launcher again.
+        session->ShowTitle(CommandName(name) + " ended - press a key to start darvolt");
+        session->WaitForKey();
+    }
+}
+
+}  // namespace darv

@@ -1,0 +1,67 @@
+#include "platform/web/web_session.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/web/canvas_presenter.h"
+#include "platform/web/page_bridge.h"
+
+namespace darv {
+namespace {
+
+std::string ScreenshotName() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char name[64];
+    std::snprintf(name, sizeof name, "darvolt-%04d%02d%02d-%02d%02d%02d.png", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return name;
+}
+
+}  // namespace
+
+WebSession::WebSession(const ProgramRegistry& programs)
+    : pump_(adapter_, joystick_, [this](PageCommand command) { RunCommand(command); }),
+      memory_(adapter_, clock_),
+      disk_(kPageDiskFolder),
+      printer_(std::filesystem::path{kPageDiskFolder} / "DARVOLT.LOG"),
+      programs_(programs),
+      platform_{adapter_, keyboard_, joystick_, clock_, speaker_,
+                printer_, disk_,     programs_, memory_} {}
+
+void WebSession::WaitForKey() {
+    while (!pump_.HasKey()) pump_.WaitForUser();
+    pump_.PopKey();
+}
+
+void WebSession::ShowTitle(const std::string& programName) {
+    programName_ = programName;
+    page::SetTitle(programName + (speaker_.Muted() ? " (sound off)" : ""));
+}
+
+void WebSession::RunCommand(PageCommand command) {
+    switch (command) {
+        case PageCommand::ToggleFullscreen:
+            page::ToggleFullscreen();
+            break;
+        case PageCommand::Screenshot:
+            TakeScreenshot();
+            break;
+        case PageCommand::ToggleMute:
+            speaker_.SetMuted(!speaker_.Muted());
+            ShowTitle(programName_);
+            break;
+        case PageCommand::None:
+            break;
+    }
+}
+
+void WebSession::TakeScreenshot() {
+    const Frame frame = adapter_.Render();
+    const std::vector<std::uint32_t> rgba = CanvasPresenter::ToRgba(frame);
+    page::DownloadPicture(rgba.data(), frame.width, frame.height, ScreenshotName());
+}
+
+}  // namespace darv

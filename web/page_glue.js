@@ -1,0 +1,218 @@
+// The page's side of the browser backend (src/platform/web/page_bridge.cpp calls DarvPage):
+// keys recorded for the program, the canvas, the speaker through Web Audio, game controllers,
+// the diskette folder kept in IndexedDB, and the downloads. Included in the program's script.
+var DarvPage = {
+  canvas: null,
+  context: null,
+  keys: [],
+  resized: true,
+  wake: null,
+  timer: 0,
+  channel: new MessageChannel(),
+  firstPictureMs: null,
+  screenText: null,
+  wantsScreenText: false,
+
+  start() {
+    this.canvas = document.getElementById('screen');
+    this.wantsScreenText = new URLSearchParams(location.search).has('screen-text');
+    this.context = this.canvas.getContext('2d', { alpha: false });
+    this.channel.port1.onmessage = () => this.wakeNow();
+    new ResizeObserver(() => this.fitCanvas()).observe(this.canvas);
+    this.fitCanvas();
+    window.addEventListener('keydown', (event) => this.onKey(event));
+    window.addEventListener('pointerdown', () => this.sound.start());
+    for (const button of document.querySelectorAll('[data-download]')) {
+      button.addEventListener('click', (event) => {
+        this.download(button.dataset.download);
+        event.currentTarget.blur();
+      });
+    }
+  },
+
+  // The canvas holds one pixel for each of the screen's, so that the picture is scaled by whole
+  // factors in the program and never again by the browser.
+  fitCanvas() {
+    const box = this.canvas.getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.round(box.width * ratio));
+    const height = Math.max(1, Math.round(box.height * ratio));
+    if (width === this.canvas.width && height === this.canvas.height) return;
+    this.canvas.width = width;
+    this.canvas.height = height;
+    this.resized = true;
+    this.wakeNow();
+  },
+
+  takeResized() {
+    const resized = this.resized;
+    this.resized = false;
+    return resized;
+  },
+
+  // The game owns F1 to F10, Escape and the Ctrl keys: the browser's own use of them is held
+  // back while the page has the focus. Keys with the system's own modifier stay the browser's.
+  onKey(event) {
+    if (event.metaKey || event.isComposing) return;
+    event.preventDefault();
+    this.sound.start();
+    const modifiers = (event.shiftKey ? 's' : '') + (event.ctrlKey ? 'c' : '') + (event.altKey ? 'a' : '');
+    this.keys.push(event.key.slice(0, 40) + '\n' + modifiers);
+    this.wakeNow();
+  },
+
+  // Puts the program aside until the time has passed or the person acts; no time at all hands
+  // the browser one turn.
+  sleep(milliseconds, wakeUp) {
+    const wake = () => {
+      if (this.wake !== wake) return;
+      this.wake = null;
+      clearTimeout(this.timer);
+      wakeUp();
+    };
+    this.wake = wake;
+    if (milliseconds <= 0 || this.keys.length > 0) {
+      this.channel.port2.postMessage(0);
+    } else {
+      this.timer = setTimeout(wake, milliseconds);
+    }
+  },
+
+  wakeNow() {
+    if (this.wake) this.wake();
+  },
+
+  putPixels(heap, address, width, height, x, y, w, h) {
+    if (width !== this.canvas.width || height !== this.canvas.height) return;
+    const pixels = new Uint8ClampedArray(heap.buffer, address, width * height * 4);
+    this.context.putImageData(new ImageData(pixels, width, height), 0, 0, x, y, w, h);
+    if (this.firstPictureMs === null) this.firstPictureMs = performance.now();
+  },
+
+  sound: {
+    context: null,
+    endSeconds: 0,
+    // Browsers let a page make sound only after the person's first key or click.
+    start() {
+      if (!this.context) {
+        const AudioContextType = window.AudioContext || window.webkitAudioContext;
+        if (!AudioContextType) return;
+        this.context = new AudioContextType();
+      }
+      if (this.context.state === 'suspended') this.context.resume();
+    },
+    // A square wave faded in and out over two milliseconds, so that notes do not click.
+    play(frequencyHz, seconds, volume) {
+      const context = this.context;
+      if (!context || context.state !== 'running') return;
+      const start = Math.max(this.endSeconds, context.currentTime + 0.01);
+      const end = start + seconds;
+      this.endSeconds = end;
+      if (frequencyHz <= 0 || volume <= 0 || seconds <= 0) return;
+      const fade = Math.min(0.002, seconds / 4);
+      const oscillator = context.createOscillator();
+      oscillator.type = 'square';
+      oscillator.frequency.value = frequencyHz;
+      const gain = context.createGain();
+      gain.gain.setValueAtTime(0, start);
+      gain.gain.linearRampToValueAtTime(volume * 0.5, start + fade);
+      gain.gain.setValueAtTime(volume * 0.5, end - fade);
+      gain.gain.linearRampToValueAtTime(0, end);
+      oscillator.connect(gain).connect(context.destination);
+      oscillator.start(start);
+      oscillator.stop(end + 0.01);
+    },
+  },
+
+  // The index-th connected controller: the first stick and whether a button is down.
+  gamepad(index) {
+    if (!navigator.getGamepads) return null;
+    const pads = Array.from(navigator.getGamepads()).filter((pad) => pad && pad.connected);
+    const pad = pads[index];
+    if (!pad) return null;
+    return {
+      x: pad.axes[0] || 0,
+      y: pad.axes[1] || 0,
+      button: pad.buttons.slice(0, 4).some((button) => button.pressed),
+    };
+  },
+
+  // Where the browser keeps no storage for the page, the diskette lasts as long as the page.
+  storage: true,
+  syncDisk(wakeUp) {
+    if (!this.storage) {
+      setTimeout(() => wakeUp(1), 0);
+      return;
+    }
+    FS.syncfs(false, (error) => wakeUp(error ? 0 : 1));
+  },
+
+  downloadPicture(heap, address, width, height, name) {
+    const picture = document.createElement('canvas');
+    picture.width = width;
+    picture.height = height;
+    const pixels = new Uint8ClampedArray(heap.slice(address, address + width * height * 4).buffer);
+    picture.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+    picture.toBlob((blob) => this.save(blob, name), 'image/png');
+  },
+
+  save(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  },
+
+  // The buttons: the printer log, the game records (.PGN) of the diskette, a screenshot.
+  download(what) {
+    if (what === 'screenshot') {
+      this.keys.push('F12\n');
+      this.wakeNow();
+      return;
+    }
+    const names = FS.readdir('/disk').filter((name) =>
+      what === 'log' ? name.toUpperCase() === 'DARVOLT.LOG' : name.toUpperCase().endsWith('.PGN'));
+    if (names.length === 0) {
+      this.notice(what === 'log' ? 'No printer log yet: F5 turns it on' : 'No game record yet');
+      return;
+    }
+    for (const name of names) {
+      this.save(new Blob([FS.readFile('/disk/' + name)], { type: 'text/plain' }), name);
+    }
+  },
+
+  notice(text) {
+    const line = document.getElementById('notice');
+    if (!line) return;
+    line.textContent = text;
+    clearTimeout(this.noticeTimer);
+    this.noticeTimer = setTimeout(() => { line.textContent = ''; }, 4000);
+  },
+
+  toggleFullscreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else if (this.canvas.requestFullscreen) {
+      this.canvas.requestFullscreen().catch(() => this.notice('Fullscreen is not allowed here'));
+    }
+  },
+};
+
+// The diskette folder comes back from IndexedDB before the program starts.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(() => {
+  FS.mkdir('/disk');
+  FS.mount(IDBFS, {}, '/disk');
+  addRunDependency('darv-disk');
+  FS.syncfs(true, (error) => {
+    if (error) {
+      DarvPage.storage = false;
+      DarvPage.notice('This browser keeps no files for the page: saves last until it closes');
+    }
+    removeRunDependency('darv-disk');
+  });
+});
+Module.preRun.push(() => DarvPage.start());

@@ -1,0 +1,292 @@
+// The page in headless Chromium, played as a person plays it: the launcher's screens, a game of
+// DARV1 started from it, a typed move answered by the computer, a saved game that survives a
+// reload, a screenshot downloaded, Ctrl+R kept for the game, and the canvas equal, pixel for pixel after scaling, to the
+// headless backend's picture of the same moment.
+//
+// node --test web/test/page_test.mjs, with DARVSCRIPT naming the darvscript program and
+// DARV_PAGE the built page's folder (build/web/page); CHROMIUM names the browser when it is not
+// `chromium` on the search path.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { servePage } from '../serve.mjs';
+
+const kPageFolder = process.env.DARV_PAGE || 'build/web/page';
+const kDarvscript = process.env.DARVSCRIPT || 'build/release/bin/darvscript';
+const kViewport = { width: 1000, height: 700 };
+const kComputerSeconds = 60;
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const folder of (process.env.PATH || '').split(':')) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const path = join(folder, name);
+      try {
+        if (statSync(path).isFile()) return path;
+      } catch {}
+    }
+  }
+  throw new Error('no chromium on the search path (set CHROMIUM)');
+}
+
+// The headless backend's picture after the darvscript lines, as a PNG's bytes.
+function headlessPicture(program, lines) {
+  const folder = mkdtempSync(join(tmpdir(), 'darv-page-'));
+  try {
+    const picture = join(folder, 'picture.png');
+    execFileSync(kDarvscript, ['--disk', folder, program],
+      { input: [...lines, `png ${picture}`, 'quit', ''].join('\n') });
+    return readFileSync(picture);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+let server;
+let browser;
+let profile;
+let page;
+let downloads;
+let address;
+
+before(async () => {
+  server = await servePage(kPageFolder);
+  address = `http://127.0.0.1:${server.address().port}/?screen-text`;
+  profile = mkdtempSync(join(tmpdir(), 'darv-chromium-'));
+  downloads = mkdtempSync(join(tmpdir(), 'darv-downloads-'));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    `--user-data-dir=${profile}`];
+  // Chromium refuses to start as root inside its sandbox.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args,
+    ignoreDefaultArgs: ['--enable-automation'] });
+  page = await browser.newPage();
+  page.on('pageerror', (error) => console.error('page error:', error.message));
+  await page.setViewport(kViewport);
+  const session = await browser.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  for (const folder of [profile, downloads]) {
+    if (folder) rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+async function screenText() {
+  return page.evaluate(() => (window.DarvPage && DarvPage.screenText) || '');
+}
+
+async function waitForText(text, seconds = 20) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const screen = await screenText();
+    if (screen.includes(text)) return screen;
+    if (Date.now() > deadline) assert.fail(`no "${text}" on the screen:\n${screen}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// Where the page's canvas shows the picture (the window's layout, no shift) and how many of
+// its pixels differ from the PNG scaled by the same nearest-neighbour rule, border included.
+async function pictureMismatches(png) {
+  return page.evaluate(async (base64) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const source = new OffscreenCanvas(image.width, image.height).getContext('2d');
+    source.drawImage(image, 0, 0);
+    const from = source.getImageData(0, 0, image.width, image.height).data;
+    const canvas = document.getElementById('screen');
+    const width = canvas.width;
+    const height = canvas.height;
+    const shown = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+    const factor = Math.min(Math.floor(width / 416), Math.floor(height / 240));
+    const pictureWidth = 320 * factor;
+    const pictureHeight = 240 * factor;
+    const left = Math.floor((width - pictureWidth) / 2);
+    const top = Math.floor((height - pictureHeight) / 2);
+    let mismatches = 0;
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        const inside = x >= left && x < left + pictureWidth && y >= top && y < top + pictureHeight;
+        let expected = [0, 0, 0];
+        if (inside) {
+          const column = Math.floor(((2 * (x - left) + 1) * image.width) / (2 * pictureWidth));
+          const row = Math.floor(((2 * (y - top) + 1) * image.height) / (2 * pictureHeight));
+          const at = (row * image.width + column) * 4;
+          expected = [from[at], from[at + 1], from[at + 2]];
+        }
+        const at = (y * width + x) * 4;
+        if (shown[at] !== expected[0] || shown[at + 1] !== expected[1] ||
+            shown[at + 2] !== expected[2]) {
+          ++mismatches;
+        }
+      }
+    }
+    return { mismatches, factor };
+  }, png.toString('base64'));
+}
+
+async function expectPicture(png) {
+  // The canvas is drawn at most once a refresh after the text: give it that long.
+  let result;
+  for (let tries = 0; tries < 20; ++tries) {
+    result = await pictureMismatches(png);
+    if (result.mismatches === 0) break;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  assert.ok(result.factor >= 1, 'the picture is scaled by a whole factor');
+  assert.equal(result.mismatches, 0, 'canvas pixels that differ from the headless picture');
+}
+
+// The board's own pixels on the canvas: the picture left of the legend column.
+async function boardPixels() {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const factor = Math.min(Math.floor(canvas.width / 416), Math.floor(canvas.height / 240));
+    const left = Math.floor((canvas.width - 320 * factor) / 2);
+    const top = Math.floor((canvas.height - 240 * factor) / 2);
+    const board = canvas.getContext('2d').getImageData(left, top, 240 * factor, 240 * factor);
+    return Array.from(board.data.filter((_, i) => i % 4 === 0 || i % 4 === 1));
+  });
+}
+
+function sameTopRanks(before, now) {
+  // The top quarter of the board: Black's two home ranks.
+  const quarter = Math.floor(before.length / 4);
+  return before.slice(0, quarter).every((value, i) => value === now[i]);
+}
+
+test('the page plays: launcher, DARV1, a move answered, a save that survives a reload', async (t) => {
+  const loadStarted = Date.now();
+  await page.goto(address);
+
+  await t.test('the launcher starts with its notice, as the headless backend shows it', async () => {
+    await waitForText("NOT ON DISKETTE");
+    const firstPictureMs = await page.evaluate(() => DarvPage.firstPictureMs);
+    const pageBytes = readdirSync(kPageFolder)
+      .reduce((sum, name) => sum + statSync(join(kPageFolder, name)).size, 0);
+    console.log(`page: ${(pageBytes / 1024).toFixed(0)} KiB; first picture ` +
+      `${firstPictureMs.toFixed(0)} ms after navigation (${Date.now() - loadStarted} ms here)`);
+    await expectPicture(headlessPicture('darvolt', ['wait']));
+  });
+
+  await t.test('keys pick a colour display and start DARV1', async () => {
+    await page.keyboard.press('Space');
+    await waitForText('FOR COLOR TV/MONITOR');
+    await expectPicture(headlessPicture('darvolt', ['wait', 'key SPACE', 'wait']));
+    await page.keyboard.type('1');
+    await waitForText('TEST LINE');
+    await page.keyboard.press('Enter');
+    await waitForText('CURRENT DISPLAY CHARACTERISTICS');
+    await page.keyboard.press('Space');
+    await waitForText('Player vs. Computer');
+    await page.keyboard.type('1');
+    await waitForText('to start new game');
+    await page.keyboard.press('Space');
+    await waitForText('LEVEL of play');
+    await page.keyboard.type('1');
+    await waitForText('WHITE pieces');
+    await page.keyboard.type('Y');
+    await waitForText('INP->KBD');
+    await expectPicture(headlessPicture('darv1',
+      ['wait', 'key SPACE', 'wait', 'type 1', 'wait', 'type Y', 'wait']));
+  });
+
+  let boardAfterAnswer;
+  await t.test('a typed move is answered by the computer', async () => {
+    const opening = await boardPixels();
+    await page.keyboard.type('e2e4');
+    const deadline = Date.now() + kComputerSeconds * 1000;
+    for (;;) {
+      boardAfterAnswer = await boardPixels();
+      if (!sameTopRanks(opening, boardAfterAnswer)) break;
+      if (Date.now() > deadline) assert.fail('the computer did not answer');
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    await waitForText('MOVE');
+    boardAfterAnswer = await boardPixels();
+  });
+
+  await t.test('the canvas is not redrawn and the page stays quiet while it waits', async () => {
+    const before = await page.metrics();
+    await new Promise((resolve) => setTimeout(resolve, 5000));
+    const now = await page.metrics();
+    const busy = (now.TaskDuration - before.TaskDuration) / (now.Timestamp - before.Timestamp);
+    console.log(`idle main thread: ${(busy * 100).toFixed(1)}% busy`);
+    assert.ok(busy < 0.05, `the waiting page keeps the browser ${(busy * 100).toFixed(1)}% busy`);
+  });
+
+  await t.test('a screenshot downloads as the 320 x 200 picture', async () => {
+    await page.click('[data-download="screenshot"]');
+    const deadline = Date.now() + 10000;
+    let pictures = [];
+    while (pictures.length === 0 && Date.now() < deadline) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      pictures = readdirSync(downloads).filter((name) => /^darvolt-\d{8}-\d{6}\.png$/.test(name));
+    }
+    assert.equal(pictures.length, 1, `downloads: ${readdirSync(downloads)}`);
+    const png = readFileSync(join(downloads, pictures[0]));
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [320, 200]);
+  });
+
+  await t.test('a saved game survives a reload', async () => {
+    await page.keyboard.press('F9');
+    await waitForText('Press any key when ready');
+    await page.keyboard.press('Space');
+    await waitForText('Enter name <A> to <Z>');
+    await page.keyboard.type('A');
+    await waitForText('Continue game or <Q>');
+
+    await page.reload();
+    // The display settings came back from the browser's storage, and so does the game.
+    await waitForText('CURRENT DISPLAY CHARACTERISTICS');
+    await page.keyboard.press('Space');
+    await waitForText('Player vs. Computer');
+    await page.keyboard.type('1');
+    await waitForText('to start new game');
+    await page.keyboard.type('C');
+    await waitForText('GAME(S) AVAILABLE');
+    await page.keyboard.type('A');
+    await waitForText('INP->KBD');
+    let board = await boardPixels();
+    for (let tries = 0; tries < 20 && board.some((v, i) => v !== boardAfterAnswer[i]); ++tries) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+      board = await boardPixels();
+    }
+    assert.ok(board.every((v, i) => v === boardAfterAnswer[i]), 'the board as it was saved');
+  });
+
+  await t.test('Ctrl+R reaches the game, which starts again, and the page stays', async () => {
+    // A move in the continued game, so that leaving it makes a record.
+    await page.keyboard.type('d2d4');
+    const deadline = Date.now() + kComputerSeconds * 1000;
+    while (sameTopRanks(boardAfterAnswer, await boardPixels())) {
+      if (Date.now() > deadline) assert.fail('the computer did not answer');
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    await waitForText('MOVE');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('r');
+    await page.keyboard.up('Control');
+    await waitForText('to start new game');
+  });
+
+  await t.test('the game left by the restart downloads as its record', async () => {
+    await page.click('[data-download="pgn"]');
+    const deadline = Date.now() + 10000;
+    while (!readdirSync(downloads).includes('DARVOLT.PGN') && Date.now() < deadline) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    const record = readFileSync(join(downloads, 'DARVOLT.PGN'), 'latin1');
+    assert.match(record, /\[Event /);
+    assert.match(record, /\bd4\b/);
+  });
+});
