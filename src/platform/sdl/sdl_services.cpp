@@ -1,9 +1,8 @@
 #include "platform/sdl/sdl_services.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <ctime>
+
+#include "platform/host/local_time.h"
 
 namespace darv {
 namespace {
@@ -12,14 +11,6 @@ namespace {
 // the sound device.
 constexpr double kLateToneSeconds = 0.5;
 constexpr double kToneCheckSeconds = 0.002;
-constexpr int kSecondsPerDay = 24 * 60 * 60;
-
-std::tm LocalNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
 
 }  // namespace
 
@@ -33,24 +24,11 @@ void SdlKeyboard::Idle() {
 }
 
 std::string SdlClock::TimeOfDay() {
-    const std::tm local = LocalNow();
-    char text[40];  // room for any int, though each field has two digits
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min,
-                  std::min(local.tm_sec, 59));
-    return text;
+    return LocalTimeOfDay();
 }
 
 std::uint32_t SdlClock::TickCount() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t whole = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&whole, &local);
-    const double fraction =
-        std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(whole)).count();
-    const int seconds =
-        std::min(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec, kSecondsPerDay - 1);
-    return static_cast<std::uint32_t>((seconds + std::clamp(fraction, 0.0, 0.999)) *
-                                      kTicksPerSecond);
+    return LocalTickCount();
 }
 
 void SdlClock::Sleep(double seconds) {
