@@ -20,6 +20,19 @@ std::tm LocalTime(std::time_t when) {
 
 }  // namespace
 
+std::string ScreenshotName(int year, int month, int day, int hour, int minute, int second) {
+    char name[64];
+    std::snprintf(name, sizeof name, "darvolt-%04d%02d%02d-%02d%02d%02d.png", year, month, day,
+                  hour, minute, second);
+    return name;
+}
+
+std::string LocalScreenshotName() {
+    const std::tm local = LocalTime(std::time(nullptr));
+    return ScreenshotName(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                          local.tm_min, local.tm_sec);
+}
+
 std::string LocalTimeOfDay() {
     const std::tm local = LocalTime(std::time(nullptr));
     char text[40];  // room for any int, though each field has two digits

@@ -14,4 +14,9 @@ std::string LocalTimeOfDay();
 // The timer ticks since midnight, 18.2 a second.
 std::uint32_t LocalTickCount();
 
+// The name of a screenshot taken at the given local time, and now:
+// "darvolt-YYYYMMDD-HHMMSS.png".
+std::string ScreenshotName(int year, int month, int day, int hour, int minute, int second);
+std::string LocalScreenshotName();
+
 }  // namespace darv

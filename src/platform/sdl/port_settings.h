@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace darv {
 
 // How the window starts: the picture's factor (1..16), fullscreen or not,
@@ -13,9 +11,5 @@ struct PortSettings {
     int volumePercent = 25;
     double minimumThinkingSeconds = 0.0;
 };
-
-// The name of a screenshot taken at the given local time:
-// "darvolt-YYYYMMDD-HHMMSS.png".
-std::string ScreenshotName(int year, int month, int day, int hour, int minute, int second);
 
 }  // namespace darv

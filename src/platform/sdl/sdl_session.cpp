@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_session.h"
 
+#include "platform/host/local_time.h"
+
 #include <SDL.h>
 #include <stdlib.h>
 
@@ -43,11 +45,7 @@ PrinterReport ReportOnStandardError(std::string_view programName) {
 }
 
 std::string FreeScreenshotName() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    const std::string base = ScreenshotName(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                                            local.tm_hour, local.tm_min, local.tm_sec);
+    const std::string base = LocalScreenshotName();
     std::string name = base;
     std::error_code ignored;
     for (int copy = 2; std::filesystem::exists(name, ignored); ++copy) {

@@ -4,23 +4,11 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/host/local_time.h"
 #include "platform/web/canvas_presenter.h"
 #include "platform/web/page_bridge.h"
 
 namespace darv {
-namespace {
-
-std::string ScreenshotName() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char name[64];
-    std::snprintf(name, sizeof name, "darvolt-%04d%02d%02d-%02d%02d%02d.png", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return name;
-}
-
-}  // namespace
 
 WebSession::WebSession(const ProgramRegistry& programs)
     : pump_(adapter_, joystick_, [this](PageCommand command) { RunCommand(command); }),
@@ -61,7 +49,7 @@ void WebSession::RunCommand(PageCommand command) {
 void WebSession::TakeScreenshot() {
     const Frame frame = adapter_.Render();
     const std::vector<std::uint32_t> rgba = CanvasPresenter::ToRgba(frame);
-    page::DownloadPicture(rgba.data(), frame.width, frame.height, ScreenshotName());
+    page::DownloadPicture(rgba.data(), frame.width, frame.height, LocalScreenshotName());
 }
 
 }  // namespace darv

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/host/local_time.h"
 #include "platform/picture/stick_axis.h"
 
 namespace darv {
