@@ -7,6 +7,7 @@
 #include "platform/headless/headless_programs.h"
 #include "platform/headless/key_names.h"
 #include "platform/headless/virtual_clock.h"
+#include "platform/pointer/pointer_keys.h"
 
 namespace darv {
 
@@ -159,6 +160,23 @@ Parsed ParsePress(std::string_view rest) {
     return script::Press{*stick};
 }
 
+// "click ROW COL" at the centre of a text cell, "click pixel X Y" on a pixel of
+// the picture (640 wide in 80 columns).
+Parsed ParseClick(std::string_view rest) {
+    const auto words = Words(rest);
+    if (words.size() == 2) {
+        if (const auto cell = CellOf(words[0], words[1])) {
+            const Point centre = CellCentre(cell->row, cell->column);
+            return script::Click{centre.x, centre.y};
+        }
+    } else if (words.size() == 3 && UpperCaseName(words[0]) == "PIXEL") {
+        const auto x = WholeNumber(words[1], 0, 639);
+        const auto y = WholeNumber(words[2], 0, 199);
+        if (x && y) return script::Click{*x, *y};
+    }
+    return Error("click: expected ROW (1..25) COL (1..80), or pixel X (0..639) Y (0..199)");
+}
+
 Parsed ParseSounds(std::string_view rest) {
     if (!Words(rest).empty()) return Error("sounds: takes no arguments");
     return script::Sounds{};
@@ -258,7 +276,8 @@ std::variant<ScriptCommand, ScriptError> ParseScriptLine(std::string_view line) 
         {"TYPE", ParseType},     {"KEY", ParseKey},       {"WAIT", ParseWait},
         {"RUN", ParseRun},       {"SCREEN", ParseScreen}, {"TEXT", ParseText},
         {"EXPECT", ParseExpect}, {"PNG", ParsePng},       {"STICK", ParseStick},
-        {"PRESS", ParsePress},   {"SOUNDS", ParseSounds}, {"PRINTER", ParsePrinter},
+        {"PRESS", ParsePress},   {"CLICK", ParseClick},   {"SOUNDS", ParseSounds},
+        {"PRINTER", ParsePrinter},
         {"DISK", ParseDisk},     {"CLOSE", ParseClose},   {"PEEK", ParsePeek},
         {"SYNC", ParseSync},     {"QUIT", ParseQuit},
         {"PGN", ParsePgn},

@@ -52,6 +52,11 @@ struct SetStick {
 struct Press {
     Stick stick = Stick::A;
 };
+// A click on the picture: at the centre of a text cell, or on a pixel.
+struct Click {
+    int x = 0;
+    int y = 0;
+};
 struct Sounds {};
 struct SetPrinter {
     PrinterStatus status = PrinterStatus::Ok;
@@ -75,9 +80,8 @@ struct Quit {};
 using ScriptCommand =
     std::variant<script::Blank, script::Type, script::Key, script::Wait, script::Run,
                  script::Screen, script::Text, script::Expect, script::Png, script::SetStick,
-                 script::Press, script::Sounds, script::SetPrinter, script::SetDisk, script::Close,
-                 script::Peek, script::Sync, script::Pgn,
-                 script::Quit>;
+                 script::Press, script::Click, script::Sounds, script::SetPrinter, script::SetDisk,
+                 script::Close, script::Peek, script::Sync, script::Pgn, script::Quit>;
 
 struct ScriptError {
     std::string message;

@@ -90,6 +90,10 @@ public:
         session_.PressButton(c.stick);
         return {};
     }
+    std::string operator()(const script::Click& c) {
+        session_.Click({c.x, c.y});
+        return {};
+    }
     std::string operator()(const script::Sounds&) {
         for (const PlayedSound& sound : session_.TakeNewSounds()) out_ << SoundLine(sound) << '\n';
         out_.flush();

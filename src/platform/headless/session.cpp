@@ -21,6 +21,7 @@
 #include "platform/headless/pacer.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/host/posix_disk.h"
+#include "platform/pointer/pointer_keys.h"
 
 namespace darv {
 
@@ -180,6 +181,12 @@ void HeadlessSession::CloseWindow() {
 
 void HeadlessSession::PushKey(std::string key) {
     machine_->keyboard.Push(std::move(key));
+}
+
+void HeadlessSession::Click(Point pixel) {
+    for (std::string& key : KeysForPointer(ScreenText::Of(machine_->display), pixel)) {
+        machine_->keyboard.Push(std::move(key));
+    }
 }
 
 void HeadlessSession::SetStick(Stick stick, int horizontal, int vertical) {

@@ -67,6 +67,9 @@ public:
     void PushKey(std::string key);     // one key in the keyboard's form
     void SetStick(Stick stick, int horizontal, int vertical);
     void PressButton(Stick stick);  // press and release
+    // A click on a pixel of the picture as the screen now shows it: the keys
+    // it means (see KeysForPointer).
+    void Click(Point pixel);
     void CloseWindow();             // as the user closes a program's window
 
     // Running, for 0 to SecondsLeft() seconds of virtual time. A failure that

@@ -83,6 +83,10 @@ TEST(ScriptLine, NumbersAndChoices) {
     EXPECT_EQ(peek.count, 3);
     EXPECT_EQ(Parse<script::Peek>("peek 0x410").count, 1);
     EXPECT_EQ(Parse<script::Peek>("peek B8000h").address, 0xB8000u);
+    const auto cell = Parse<script::Click>("click 25 3");
+    EXPECT_EQ(std::tuple(cell.x, cell.y), std::tuple(20, 196)) << "the centre of the cell";
+    const auto pixel = Parse<script::Click>("click PIXEL 639 0");
+    EXPECT_EQ(std::tuple(pixel.x, pixel.y), std::tuple(639, 0));
     Parse<script::Sync>("sync");
     Parse<script::Screen>("screen");
     Parse<script::Sounds>("sounds");
@@ -102,7 +106,9 @@ TEST(ScriptLine, BadLinesAreErrors) {
              "expect 1 1 ",   "expect x 1 A", "png",         "stick C 1 1", "stick A 1",
              "stick A 256 1", "press",        "press AB",    "sounds now",  "printer jammed",
              "printer",       "disk broken",  "quit now",    "peek",        "peek G10",
-             "peek 100000",   "peek 4F0 0",   "peek 4F0 17", "sync 2",
+             "peek 100000",   "peek 4F0 0",   "peek 4F0 17", "sync 2",      "click",
+             "click 1",       "click 26 1",   "click 1 81",  "click 1 1 1", "click pixel 640 0",
+             "click pixel 0 200", "click pixel -1 0",
          }) {
         EXPECT_TRUE(std::holds_alternative<ScriptError>(ParseScriptLine(line))) << line;
     }
