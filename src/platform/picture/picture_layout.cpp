@@ -40,6 +40,19 @@ PictureLayout LayOutPicture(int drawableWidth, int drawableHeight, int shiftPixe
     return layout;
 }
 
+std::optional<Point> FramePixelAt(const PixelRect& picture, int frameWidth, int frameHeight, int x,
+                                  int y) {
+    const int dx = x - picture.x;
+    const int dy = y - picture.y;
+    if (dx < 0 || dy < 0 || dx >= picture.width || dy >= picture.height) return std::nullopt;
+    // The frame pixel that the scaler samples for that window pixel, at its centre.
+    const auto scaled = [](int offset, int frameSize, int pictureSize) {
+        return static_cast<int>((2 * static_cast<long long>(offset) + 1) * frameSize /
+                                (2 * static_cast<long long>(pictureSize)));
+    };
+    return Point{scaled(dx, frameWidth, picture.width), scaled(dy, frameHeight, picture.height)};
+}
+
 WindowSize StartingWindowSize(int factor, int availableWidth, int availableHeight) {
     factor = std::max(factor, 1);
     while (factor > 1 && (kAreaUnitsWide * factor > availableWidth ||

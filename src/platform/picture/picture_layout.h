@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/adapter/adapter.h"
+
 namespace darv {
 
 struct PixelRect {
@@ -31,6 +35,11 @@ struct PictureLayout {
 // area's edge, so the whole picture stays in view whatever the shift. An area
 // too small even for factor 1 gets the picture scaled down to fit.
 PictureLayout LayOutPicture(int drawableWidth, int drawableHeight, int shiftPixels);
+
+// The pixel of a frame of frameWidth x frameHeight, drawn into `picture`,
+// that the point (x, y) of the drawable area shows; none outside the picture.
+std::optional<Point> FramePixelAt(const PixelRect& picture, int frameWidth, int frameHeight, int x,
+                                  int y);
 
 struct WindowSize {
     int width = 0;

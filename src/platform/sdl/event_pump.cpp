@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
+#include <utility>
+
+#include "platform/pointer/pointer_keys.h"
 
 namespace darv {
 namespace {
@@ -104,6 +108,10 @@ void EventPump::Handle(const SDL_Event& event) {
         case SDL_TEXTINPUT:
             HandleText(event.text.text);
             break;
+        case SDL_MOUSEBUTTONDOWN:
+            // A touch screen's taps arrive here too, as SDL turns them into clicks.
+            HandleClick(event.button);
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -139,6 +147,15 @@ void EventPump::HandleText(const char* utf8) {
     }
     if (!TextReachesGame(SDL_GetModState())) return;
     ForEachTypedCharacter(utf8, [this](char c) { keys_.Push(std::string(1, c)); });
+}
+
+void EventPump::HandleClick(const SDL_MouseButtonEvent& button) {
+    if (button.button != SDL_BUTTON_LEFT) return;
+    const auto pixel = window_.PicturePixelAt(button.x, button.y);
+    if (!pixel) return;
+    for (std::string& key : KeysForPointer(ScreenText::Of(window_.adapter()), *pixel)) {
+        keys_.Push(std::move(key));
+    }
 }
 
 void EventPump::RunCommand(PortCommand command) {

@@ -12,7 +12,8 @@
 
 namespace darv {
 
-// The one place where the window's events are read: keys go to the queue,
+// The one place where the window's events are read: keys (and the keys that
+// a click on the picture means) go to the queue,
 // the port's own keys act at once, the window is redrawn when it needs it.
 // Every wait of the program (for a key, a pause, a tone) waits here, blocked
 // on the events, never spinning.
@@ -41,6 +42,8 @@ private:
     void Handle(const SDL_Event& event);
     void HandleKeyDown(const SDL_KeyboardEvent& key);
     void HandleText(const char* utf8);
+    // A click or a tap gives the keys that the screen shows under it.
+    void HandleClick(const SDL_MouseButtonEvent& button);
     void RunCommand(PortCommand command);
     void AfterEvents();
 

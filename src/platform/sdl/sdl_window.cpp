@@ -131,6 +131,26 @@ void SdlWindow::RendererReset() {
     invalid_ = true;
 }
 
+std::optional<Point> SdlWindow::PicturePixelAt(int windowX, int windowY) const {
+    if (window_ == nullptr) return std::nullopt;
+    // Mouse events count in the window's points; the picture is laid out in
+    // its pixels, more of them on a HiDPI screen.
+    int pointsWide = 0;
+    int pointsHigh = 0;
+    int pixelsWide = 0;
+    int pixelsHigh = 0;
+    SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    SDL_GetWindowSizeInPixels(window_, &pixelsWide, &pixelsHigh);
+    if (pointsWide <= 0 || pointsHigh <= 0) return std::nullopt;
+    const int x = static_cast<int>(static_cast<long long>(windowX) * pixelsWide / pointsWide);
+    const int y = static_cast<int>(static_cast<long long>(windowY) * pixelsHigh / pointsHigh);
+    const PictureLayout layout =
+        LayOutPicture(pixelsWide, pixelsHigh, adapter_.HorizontalShiftPixels());
+    const int frameWidth =
+        adapter_.Mode() == VideoMode::Graphics ? kScreenWidth : adapter_.Columns() * kCellSize;
+    return FramePixelAt(layout.picture, frameWidth, kScreenHeight, x, y);
+}
+
 bool SdlWindow::PictureChanged() const {
     return invalid_ || adapter_.Generation() != shownGeneration_;
 }

@@ -44,6 +44,11 @@ public:
     // The renderer lost its textures.
     void RendererReset();
 
+    // The pixel of the adapter's picture under a point of the window, in the
+    // window's coordinates as mouse events give them; none on the border.
+    std::optional<Point> PicturePixelAt(int windowX, int windowY) const;
+    const Adapter& adapter() const { return adapter_; }
+
     // Seconds until a present is due: 0 now, infinity when nothing changed.
     double SecondsUntilPresent(double nowSeconds) const;
     void PresentIfDue(double nowSeconds);

@@ -84,6 +84,35 @@ TEST(LayOutPicture, TooSmallForWholePixelsScalesDownKeepingTheShape) {
     EXPECT_LE(layout.picture.x + layout.picture.width, 208);
 }
 
+TEST(FramePixelAt, APointOfTheWindowFallsOnThePixelDrawnThere) {
+    // The starting window at factor 4, the picture shifted by register 2.
+    const PictureLayout shifted = LayOutPicture(1664, 1088, 8);
+    ASSERT_EQ(shifted.picture, (PixelRect{224, 64, 1280, 960}));
+    struct Case {
+        PixelRect picture;
+        int frameWidth, x, y;
+        std::optional<Point> pixel;
+    };
+    const Case cases[] = {
+        {shifted.picture, 320, 224, 64, Point{0, 0}},
+        // 4 window pixels a picture pixel across, 4.8 down.
+        {shifted.picture, 320, 227, 68, Point{0, 0}},
+        {shifted.picture, 320, 228, 69, Point{1, 1}},
+        {shifted.picture, 320, 224 + 1279, 64 + 959, Point{319, 199}},
+        {shifted.picture, 640, 224 + 1279, 64, Point{639, 0}},  // 80 columns
+        {shifted.picture, 320, 223, 100, std::nullopt},          // the border
+        {shifted.picture, 320, 224 + 1280, 100, std::nullopt},
+        {shifted.picture, 320, 300, 63, std::nullopt},
+        {shifted.picture, 320, 300, 64 + 960, std::nullopt},
+        // Scaled down to fit: 160 x 120 for 320 x 200, each window pixel the one sampled at its centre.
+        {PixelRect{10, 20, 160, 120}, 320, 10 + 159, 20 + 119, Point{319, 199}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FramePixelAt(c.picture, c.frameWidth, 200, c.x, c.y), c.pixel)
+            << c.x << "," << c.y;
+    }
+}
+
 TEST(StartingWindowSize, ShrinksByWholeFactorsToFitTheScreen) {
     EXPECT_EQ(StartingWindowSize(4, 2560, 1400), (WindowSize{1664, 1088}));
     EXPECT_EQ(StartingWindowSize(4, 1920, 1050), (WindowSize{1248, 816}));

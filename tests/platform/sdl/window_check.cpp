@@ -1,7 +1,8 @@
 // Opens the real window and checks what only a running window can show: the
-// picture presented, keys from window events, the F12 screenshot, the timing
-// of pauses and tones, and the start of another program, which replaces this
-// one with a fresh copy of itself that checks the hand-off block it was given.
+// picture presented, keys from window events and clicks, the F12 screenshot,
+// the timing of pauses and tones, and the start of another program, which
+// replaces this one with a fresh copy of itself that checks the hand-off block
+// it was given.
 // With --auto it feeds itself the events and ends with status 0 when every
 // check passed; without it the picture stays up and shows the keys typed into
 // the window (Escape ends).
@@ -18,6 +19,7 @@
 #include "platform/adapter/handoff_block.h"
 #include "platform/adapter/png.h"
 #include "platform/keyboard.h"
+#include "platform/sdl/picture_layout.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace darv {
@@ -117,12 +119,53 @@ void CheckKeys(Platform& platform, Checks& checks) {
     checks.Expect(platform.keyboard.Poll().empty(), "nothing more waiting");
 }
 
+// The window of this program.
+SDL_Window* TheWindow() {
+    for (Uint32 id = 1; id < 16; ++id) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    }
+    return nullptr;
+}
+
+// A press of a mouse button at the window point that shows the picture's pixel.
+void PushClick(int pictureX, int pictureY, int shiftPixels, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Window* window = TheWindow();
+    if (window == nullptr) return;
+    int pointsWide = 0, pointsHigh = 0, pixelsWide = 0, pixelsHigh = 0;
+    SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
+    SDL_GetWindowSizeInPixels(window, &pixelsWide, &pixelsHigh);
+    const PixelRect picture = LayOutPicture(pixelsWide, pixelsHigh, shiftPixels).picture;
+    const int x = picture.x + (2 * pictureX + 1) * picture.width / (2 * kScreenWidth);
+    const int y = picture.y + (2 * pictureY + 1) * picture.height / (2 * kScreenHeight);
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = button;
+    event.button.state = SDL_PRESSED;
+    event.button.clicks = 1;
+    event.button.x = x * pointsWide / pixelsWide;
+    event.button.y = y * pointsHigh / pixelsHigh;
+    SDL_PushEvent(&event);
+}
+
+// A click on the picture, wherever the window has put it, gives the keys
+// that the screen shows there.
+void CheckClicks(Platform& platform, Checks& checks) {
+    const int shift = platform.display.HorizontalShiftPixels();
+    platform.display.PrintAt(25, 1, "1-SND 2-KEY 3-SLF");
+    PushClick(13 * 8 + 4, 24 * 8 + 4, shift);  // "3-SLF"
+    PushClick(13 * 8 + 4, 24 * 8 + 4, shift, SDL_BUTTON_RIGHT);
+    PushClick(5 * 8 + 4, 24 * 8 + 4, shift);  // the blank between two labels
+    PushClick(4, 24 * 8 + 4, shift);          // "1-SND"
+    checks.Expect(TakeKey(platform) == keys::Extended(keys::kScanF1 + 2), "a click on 3-SLF is F3");
+    checks.Expect(TakeKey(platform) == keys::Extended(keys::kScanF1),
+                  "the right button and a blank give nothing; 1-SND is F1");
+    platform.display.PrintAt(25, 1, "                 ");
+}
+
 // The title of this program's one window.
 std::string WindowTitle() {
-    for (Uint32 id = 1; id < 16; ++id) {
-        if (SDL_Window* window = SDL_GetWindowFromID(id)) return SDL_GetWindowTitle(window);
-    }
-    return {};
+    SDL_Window* window = TheWindow();
+    return window != nullptr ? SDL_GetWindowTitle(window) : "";
 }
 
 void CheckScreenshot(Platform& platform, Checks& checks) {
@@ -261,6 +304,7 @@ int RunChecks(Platform& platform, double holdSeconds) {
     checks.Expect(platform.display.HorizontalShiftPixels() == 48, "register 2 shifts by 48 pixels");
     platform.clock.Sleep(0.2);
     CheckKeys(platform, checks);
+    CheckClicks(platform, checks);
     CheckScreenshot(platform, checks);
     CheckFullscreen(platform, checks);
     CheckTiming(platform, checks);
