@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/square_pixels.h"
 #include "darv1_session.h"
 #include "platform/pointer/pointer_keys.h"
 
@@ -11,13 +12,6 @@ namespace darv {
 namespace {
 
 constexpr std::string_view kSelfPlayLegend = "1-SND  3-SLF(OFF)  5-PRT      ";
-
-// The middle of a board square named as the screen names it ("E2").
-Point SquareCentre(std::string_view name) {
-    const int file = name[0] - 'A' + 1;
-    const int row = name[1] - '0';
-    return {(file - 1) * 30 + 15, (8 - row) * 24 + 12};
-}
 
 class Darv1PointerTest : public Darv1Test {
 protected:
@@ -37,7 +31,7 @@ protected:
                          double limitSeconds = HeadlessSession::kDefaultWaitLimitSeconds) {
         return Click(CellCentre(row, column), limitSeconds);
     }
-    WaitResult ClickSquare(std::string_view name) { return Click(SquareCentre(name)); }
+    WaitResult ClickSquare(std::string_view name) { return Click(testing::SquareCentre(name)); }
 
     // The two games show, sound and print the same.
     void ExpectSameGame() const {
