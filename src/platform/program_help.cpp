@@ -43,6 +43,8 @@ constexpr std::string_view kSettings =
     "  F12                             screenshot into the diskette folder\n"
     "  Alt+M                           sound on/off\n"
     "  Alt+Plus, Alt+Minus             louder, softer\n"
+    "  a click or a tap                the keys the screen shows there: a square of the\n"
+    "                                  board during move entry, a key label (3-SLF, <Y/N>)\n"
     "\n"
     "Exit status: 0 when the game ends, 1 when no window can be opened or the\n"
     "diskette folder cannot be made, 2 for a bad command line.\n";
