@@ -124,6 +124,18 @@ std::optional<std::string> KeyShownAt(const ScreenText& screen, int row, int col
     return DigitLabel(shown, at - word.begin);
 }
 
+// The promotion prompt lists its pieces as "N,B,R" and "OR Q" in the panel:
+// a click on one of those letters gives it.
+std::optional<std::string> PromotionPieceAt(const ScreenText& screen, int row, int column) {
+    using namespace pointer;
+    if (!screen.graphics || !screen.Shows(kPromptRow, kPanelColumn, "PROMOTE")) return std::nullopt;
+    if (column < kPanelColumn) return std::nullopt;
+    const char c = screen.At(row, column);
+    const bool alone = !IsUpper(screen.At(row, column - 1)) && !IsUpper(screen.At(row, column + 1));
+    if (!alone || std::string_view("QRBN").find(c) == std::string_view::npos) return std::nullopt;
+    return std::string(1, c);
+}
+
 // The key that a screen asking for any key, the space bar or Enter wants.
 std::optional<std::string> AskedKey(const ScreenText& screen) {
     bool space = false;
@@ -181,6 +193,7 @@ std::vector<std::string> KeysForPointer(const ScreenText& screen, Point pixel) {
     const int column = pixel.x / kCellSize + 1;
     if (row > static_cast<int>(screen.rows.size()) || column > screen.Columns()) return {};
     if (auto key = KeyShownAt(screen, row, column)) return {*key};
+    if (auto key = PromotionPieceAt(screen, row, column)) return {*key};
     if (auto key = AskedKey(screen)) return {*key};
     if (AwaitsSquare(screen)) return SquareKeys(pixel);
     return {};

@@ -41,6 +41,7 @@ inline constexpr int kLegendRow = 25;
 //   "<CTRL+R>-RESTART", the arrows): that key, with the label joined to it.
 // - A function-key label of the legend row ("3-SLF", "10-INP"): that key. A
 //   digit before a dash elsewhere ("1-(beginner)", "1-4"): that digit.
+// - A piece letter of the promotion prompt ("N,B,R", "OR Q"): that letter.
 // - A screen that asks for any key, the space bar or Enter: that key.
 // - During move entry and the board editor's choice of a square, while the
 //   next key is a square's file letter: a square of the board gives its file

@@ -73,5 +73,37 @@ TEST_F(Darv2PointerTest, TheEditorTakesTheSquareToChangeFromAClick) {
     ExpectSameGame();
 }
 
+TEST_F(Darv2PointerTest, APawnIsPromotedByClicksOnTheSquaresAndThePiece) {
+    const Picture position{
+        "k . . . . . . .",  //
+        ". . . . P . . .",  //
+        ". . . . . . . .",  //
+        ". . . . . . . .",  //
+        ". . . . . . . .",  //
+        ". . . . . . . .",  //
+        ". . . . . . . .",  //
+        ". . . . . . . K",  //
+    };
+    StartAt(position);
+    ASSERT_EQ(Type("e7e8"), WaitResult::Waiting);
+    EXPECT_EQ(Panel(8), "PROMOTE  ");
+    ASSERT_EQ(Type("n"), WaitResult::Waiting);
+
+    // The same position typed into the editor of the clicked game.
+    clicked_.Type(" ");
+    clicked_.Key("F4");
+    clicked_.Key("F3");
+    clicked_.Type("a8bke7wph1wk");
+    clicked_.Key("F10");
+    ASSERT_EQ(clicked_.Wait(), WaitResult::Waiting);
+    ASSERT_EQ(ClickSquare("E7"), WaitResult::Waiting);
+    ASSERT_EQ(ClickSquare("E8"), WaitResult::Waiting);
+    // The board gives no piece; the N of "N,B,R" does.
+    ASSERT_EQ(ClickSquare("A1"), WaitResult::Waiting);
+    EXPECT_EQ(clicked_.Text(8, 32, 7), "PROMOTE");
+    ASSERT_EQ(ClickCell(14, 33), WaitResult::Waiting);
+    ExpectSameGame();
+}
+
 }  // namespace
 }  // namespace darv

@@ -112,6 +112,11 @@ TEST(KeysForPointer, WhatTheScreenShowsUnderThePointer) {
                                                   {{10, 32}, "CHANGE  "},
                                                   {{13, 32}, Marker(0)},
                                                   {{25, 1}, "3-CLR 4-R>C 8-KEYS/GRID 10-R>P "}});
+    const ScreenText promotion = Screen(true, {{{8, 32}, "PROMOTE"},
+                                               {{10, 33}, "PAWN"},
+                                               {{12, 33}, "ENTER"},
+                                               {{14, 33}, "N,B,R"},
+                                               {{16, 33}, "OR Q"}});
     const ScreenText wide = Screen(false, {{{3, 41}, "<1>"}}, 80);
 
     const Case cases[] = {
@@ -172,6 +177,12 @@ TEST(KeysForPointer, WhatTheScreenShowsUnderThePointer) {
         {"arrows: elsewhere Enter", adjust, {10, 150}, {kEnter}},
         {"printer: any key retries", printer, {10, 10}, {kSpace}},
         {"printer: OR,<ESC> turns it off", printer, CellCentre(15, 32), {kEscape}},
+        {"promotion: N", promotion, CellCentre(14, 33), {"N"}},
+        {"promotion: R", promotion, CellCentre(14, 37), {"R"}},
+        {"promotion: Q", promotion, CellCentre(16, 36), {"Q"}},
+        {"promotion: a comma", promotion, CellCentre(14, 34), {}},
+        {"promotion: the R of OR", promotion, CellCentre(16, 34), {}},
+        {"promotion: the board", promotion, {10, 10}, {}},
         {"80 columns", wide, CellCentre(3, 42), {"1"}},
         {"off the picture", title, {320, 10}, {}},
         {"above the picture", title, {-1, 10}, {}},
