@@ -273,13 +273,12 @@ std::variant<ScriptCommand, ScriptError> ParseScriptLine(std::string_view line) 
 
     using Parser = Parsed (*)(std::string_view);
     static const std::map<std::string, Parser, std::less<>> kParsers{
-        {"TYPE", ParseType},     {"KEY", ParseKey},       {"WAIT", ParseWait},
-        {"RUN", ParseRun},       {"SCREEN", ParseScreen}, {"TEXT", ParseText},
-        {"EXPECT", ParseExpect}, {"PNG", ParsePng},       {"STICK", ParseStick},
-        {"PRESS", ParsePress},   {"CLICK", ParseClick},   {"SOUNDS", ParseSounds},
-        {"PRINTER", ParsePrinter},
-        {"DISK", ParseDisk},     {"CLOSE", ParseClose},   {"PEEK", ParsePeek},
-        {"SYNC", ParseSync},     {"QUIT", ParseQuit},
+        {"TYPE", ParseType},       {"KEY", ParseKey},       {"WAIT", ParseWait},
+        {"RUN", ParseRun},         {"SCREEN", ParseScreen}, {"TEXT", ParseText},
+        {"EXPECT", ParseExpect},   {"PNG", ParsePng},       {"STICK", ParseStick},
+        {"PRESS", ParsePress},     {"CLICK", ParseClick},   {"SOUNDS", ParseSounds},
+        {"PRINTER", ParsePrinter}, {"DISK", ParseDisk},     {"CLOSE", ParseClose},
+        {"PEEK", ParsePeek},       {"SYNC", ParseSync},     {"QUIT", ParseQuit},
         {"PGN", ParsePgn},
     };
     const auto parser = kParsers.find(word);

@@ -63,7 +63,7 @@ TEST_F(Darv1PointerTest, TheTitleTheLevelAndTheColourAreChosenByClicks) {
 
 TEST_F(Darv1PointerTest, TwoClicksEnterAMoveAsTypingItDoes) {
     StartGame('1', 'y');
-    ASSERT_EQ(clicked_.Key("SPACE"), true);
+    ASSERT_TRUE(clicked_.Key("SPACE"));
     clicked_.Type("1y");
     ASSERT_EQ(clicked_.Wait(), WaitResult::Waiting);
 

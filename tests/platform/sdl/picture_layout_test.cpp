@@ -100,11 +100,12 @@ TEST(FramePixelAt, APointOfTheWindowFallsOnThePixelDrawnThere) {
         {shifted.picture, 320, 228, 69, Point{1, 1}},
         {shifted.picture, 320, 224 + 1279, 64 + 959, Point{319, 199}},
         {shifted.picture, 640, 224 + 1279, 64, Point{639, 0}},  // 80 columns
-        {shifted.picture, 320, 223, 100, std::nullopt},          // the border
+        {shifted.picture, 320, 223, 100, std::nullopt},         // the border
         {shifted.picture, 320, 224 + 1280, 100, std::nullopt},
         {shifted.picture, 320, 300, 63, std::nullopt},
         {shifted.picture, 320, 300, 64 + 960, std::nullopt},
-        // Scaled down to fit: 160 x 120 for 320 x 200, each window pixel the one sampled at its centre.
+        // Scaled down to fit: 160 x 120 for 320 x 200, each window pixel the one sampled at its
+        // centre.
         {PixelRect{10, 20, 160, 120}, 320, 10 + 159, 20 + 119, Point{319, 199}},
     };
     for (const Case& c : cases) {
