@@ -136,6 +136,20 @@ std::optional<std::string> PromotionPieceAt(const ScreenText& screen, int row, i
     return std::string(1, c);
 }
 
+// The saved-game dialogues list the letters of the games on the diskette
+// ("A, C, and F") from row 3: a click on one of them gives it.
+std::optional<std::string> ListedGameLetterAt(const ScreenText& screen, int row, int column) {
+    if (screen.graphics || row < 3 || row > 11) return std::nullopt;
+    if (!screen.Shows(1, 1, "GAME(S) AVAILABLE") &&
+        !screen.Shows(1, 1, "GAME FILES on this disk")) {
+        return std::nullopt;
+    }
+    const char c = screen.At(row, column);
+    const bool alone = !IsUpper(screen.At(row, column - 1)) && !IsUpper(screen.At(row, column + 1));
+    if (!alone || !IsUpper(c)) return std::nullopt;
+    return std::string(1, c);
+}
+
 // The key that a screen asking for any key, the space bar or Enter wants.
 std::optional<std::string> AskedKey(const ScreenText& screen) {
     bool space = false;
@@ -194,6 +208,7 @@ std::vector<std::string> KeysForPointer(const ScreenText& screen, Point pixel) {
     if (row > static_cast<int>(screen.rows.size()) || column > screen.Columns()) return {};
     if (auto key = KeyShownAt(screen, row, column)) return {*key};
     if (auto key = PromotionPieceAt(screen, row, column)) return {*key};
+    if (auto key = ListedGameLetterAt(screen, row, column)) return {*key};
     if (auto key = AskedKey(screen)) return {*key};
     if (AwaitsSquare(screen)) return SquareKeys(pixel);
     return {};

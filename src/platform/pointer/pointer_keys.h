@@ -42,6 +42,7 @@ inline constexpr int kLegendRow = 25;
 // - A function-key label of the legend row ("3-SLF", "10-INP"): that key. A
 //   digit before a dash elsewhere ("1-(beginner)", "1-4"): that digit.
 // - A piece letter of the promotion prompt ("N,B,R", "OR Q"): that letter.
+// - A letter of the saved games listed by the save and continue dialogues.
 // - A screen that asks for any key, the space bar or Enter: that key.
 // - During move entry and the board editor's choice of a square, while the
 //   next key is a square's file letter: a square of the board gives its file

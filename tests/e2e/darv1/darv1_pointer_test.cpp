@@ -133,13 +133,44 @@ TEST_F(Darv1PointerTest, AClickOnThreeSlfStartsSelfPlayAndOnItsLabelStopsIt) {
     ExpectSameGame();
 }
 
-TEST_F(Darv1PointerTest, AClickOnCContinuesASavedGame) {
+TEST_F(Darv1PointerTest, WithoutSavedGamesAClickOnCThenAnywhereStartsANewGame) {
     // "<C>" on the title; the diskette holds no game, so the screen asks
     // for Enter, which a click anywhere gives, and a new game begins.
     ASSERT_EQ(ClickCell(14, 12), WaitResult::Waiting);
     EXPECT_EQ(ClickedText(1, 1, 14), "NO GAMES FOUND");
     ASSERT_EQ(ClickCell(10, 10), WaitResult::Waiting);
     EXPECT_EQ(ClickedText(2, 1, 19), "Enter LEVEL of play");
+}
+
+TEST_F(Darv1PointerTest, AGameIsSavedAndContinuedByClicks) {
+    StartGame('1', 'y');
+    Play("e2e4");
+    ASSERT_EQ(Press("F2"), WaitResult::Waiting);
+    ASSERT_EQ(Press("F9"), WaitResult::Waiting);
+    ASSERT_EQ(Type(" a"), WaitResult::Waiting);
+    ASSERT_EQ(Type("c"), WaitResult::Waiting);
+
+    clicked_.Type(" 1ye2e4");
+    ASSERT_EQ(clicked_.Wait(), WaitResult::Waiting);
+    ASSERT_EQ(ClickCell(25, 9), WaitResult::Waiting);  // "2-KEY"
+    ASSERT_EQ(ClickCell(25, 20), WaitResult::Waiting);  // "9-SAV"
+    EXPECT_EQ(ClickedText(3, 1, 24), "Press any key when ready");
+    ASSERT_EQ(ClickCell(10, 10), WaitResult::Waiting);
+    ASSERT_EQ(ClickCell(12, 13), WaitResult::Waiting);  // "<A>"
+    EXPECT_EQ(ClickedText(2, 1, 33), "<C> - Continue game or <Q> - Quit");
+    ASSERT_EQ(ClickCell(2, 2), WaitResult::Waiting);
+    ExpectSameGame();
+
+    // From the title again: <C>, then the letter of the listed game.
+    ASSERT_EQ(Press("CTRL+R"), WaitResult::Waiting);
+    ASSERT_EQ(Type("ca"), WaitResult::Waiting);
+    ASSERT_TRUE(clicked_.Key("CTRL+R"));
+    ASSERT_EQ(clicked_.Wait(), WaitResult::Waiting);
+    ASSERT_EQ(ClickCell(14, 12), WaitResult::Waiting);
+    EXPECT_EQ(ClickedText(3, 3, 1), "A");
+    ASSERT_EQ(ClickCell(3, 3), WaitResult::Waiting);
+    ExpectSameGame();
+    EXPECT_EQ(ClickedText(8, 32, 5), "ENTER");
 }
 
 }  // namespace

@@ -115,6 +115,10 @@ TEST(KeysForPointer, WhatTheScreenShowsUnderThePointer) {
                                                {{12, 33}, "ENTER"},
                                                {{14, 33}, "N,B,R"},
                                                {{16, 33}, "OR Q"}});
+    const ScreenText games = Screen(false, {{{1, 1}, "GAME(S) AVAILABLE"},
+                                            {{3, 3}, "A, C, and F"},
+                                            {{15, 1}, "Select game you want to continue"},
+                                            {{16, 1}, "or, <ESC> To start NEW game"}});
     const ScreenText wide = Screen(false, {{{3, 41}, "<1>"}}, 80);
 
     const Case cases[] = {
@@ -188,6 +192,11 @@ TEST(KeysForPointer, WhatTheScreenShowsUnderThePointer) {
         {"promotion: a comma", promotion, CellCentre(14, 34), {}},
         {"promotion: the R of OR", promotion, CellCentre(16, 34), {}},
         {"promotion: the board", promotion, {10, 10}, {}},
+        {"listed game A", games, CellCentre(3, 3), {"A"}},
+        {"listed game F", games, CellCentre(3, 13), {"F"}},
+        {"between the listed games", games, CellCentre(3, 9), {}},
+        {"the listing's title", games, CellCentre(1, 1), {}},
+        {"continue: <ESC>", games, CellCentre(16, 7), {kEscape}},
         {"80 columns", wide, CellCentre(3, 42), {"1"}},
         {"off the picture", title, {320, 10}, {}},
         {"above the picture", title, {-1, 10}, {}},
