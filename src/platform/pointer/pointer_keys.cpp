@@ -124,16 +124,26 @@ std::optional<std::string> KeyShownAt(const ScreenText& screen, int row, int col
     return DigitLabel(shown, at - word.begin);
 }
 
+// A capital letter at the cell that is not part of a word.
+std::optional<char> LoneLetterAt(const ScreenText& screen, int row, int column) {
+    const char c = screen.At(row, column);
+    if (!IsUpper(c) || IsUpper(screen.At(row, column - 1)) || IsUpper(screen.At(row, column + 1))) {
+        return std::nullopt;
+    }
+    return c;
+}
+
 // The promotion prompt lists its pieces as "N,B,R" and "OR Q" in the panel:
 // a click on one of those letters gives it.
 std::optional<std::string> PromotionPieceAt(const ScreenText& screen, int row, int column) {
     using namespace pointer;
     if (!screen.graphics || !screen.Shows(kPromptRow, kPanelColumn, "PROMOTE")) return std::nullopt;
     if (column < kPanelColumn) return std::nullopt;
-    const char c = screen.At(row, column);
-    const bool alone = !IsUpper(screen.At(row, column - 1)) && !IsUpper(screen.At(row, column + 1));
-    if (!alone || std::string_view("QRBN").find(c) == std::string_view::npos) return std::nullopt;
-    return std::string(1, c);
+    const auto letter = LoneLetterAt(screen, row, column);
+    if (!letter || std::string_view("QRBN").find(*letter) == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::string(1, *letter);
 }
 
 // The saved-game dialogues list the letters of the games on the diskette
@@ -144,10 +154,9 @@ std::optional<std::string> ListedGameLetterAt(const ScreenText& screen, int row,
         !screen.Shows(1, 1, "GAME FILES on this disk")) {
         return std::nullopt;
     }
-    const char c = screen.At(row, column);
-    const bool alone = !IsUpper(screen.At(row, column - 1)) && !IsUpper(screen.At(row, column + 1));
-    if (!alone || !IsUpper(c)) return std::nullopt;
-    return std::string(1, c);
+    const auto letter = LoneLetterAt(screen, row, column);
+    if (!letter) return std::nullopt;
+    return std::string(1, *letter);
 }
 
 // The key that a screen asking for any key, the space bar or Enter wants.
