@@ -5,6 +5,7 @@ var DarvPage = {
   canvas: null,
   context: null,
   keys: [],
+  pointers: [],
   resized: true,
   wake: null,
   timer: 0,
@@ -22,6 +23,8 @@ var DarvPage = {
     this.fitCanvas();
     window.addEventListener('keydown', (event) => this.onKey(event));
     window.addEventListener('pointerdown', () => this.sound.start());
+    this.canvas.addEventListener('pointerdown', (event) => this.onPointer(event));
+    this.startTouchKeys();
     for (const button of document.querySelectorAll('[data-download]')) {
       button.addEventListener('click', (event) => {
         this.download(button.dataset.download);
@@ -61,6 +64,39 @@ var DarvPage = {
     this.wakeNow();
   },
 
+  // A press of the main button, a finger or a pen on the canvas, in canvas pixels: the program
+  // reads it as the keys that the screen shows there.
+  onPointer(event) {
+    if (event.button !== 0) return;
+    event.preventDefault();
+    this.canvas.focus();
+    const box = this.canvas.getBoundingClientRect();
+    if (box.width <= 0 || box.height <= 0) return;
+    this.pointers.push({
+      x: Math.floor((event.clientX - box.left) * this.canvas.width / box.width),
+      y: Math.floor((event.clientY - box.top) * this.canvas.height / box.height),
+    });
+    this.wakeNow();
+  },
+
+  // The strip of touch keys for what a pointer cannot say: shown on a touch screen (or with
+  // ?touch), each button a key press as the keyboard records it.
+  startTouchKeys() {
+    const strip = document.getElementById('touchkeys');
+    if (!strip) return;
+    const touch = new URLSearchParams(location.search).has('touch') ||
+      (window.matchMedia && window.matchMedia('(pointer: coarse)').matches);
+    strip.hidden = !touch;
+    for (const button of strip.querySelectorAll('[data-key]')) {
+      button.addEventListener('pointerdown', (event) => {
+        event.preventDefault();
+        this.sound.start();
+        this.keys.push(button.dataset.key + '\n' + (button.dataset.modifiers || ''));
+        this.wakeNow();
+      });
+    }
+  },
+
   // Puts the program aside until the time has passed or the person acts; no time at all hands
   // the browser one turn.
   sleep(milliseconds, wakeUp) {
@@ -71,7 +107,7 @@ var DarvPage = {
       wakeUp();
     };
     this.wake = wake;
-    if (milliseconds <= 0 || this.keys.length > 0) {
+    if (milliseconds <= 0 || this.keys.length > 0 || this.pointers.length > 0) {
       this.channel.port2.postMessage(0);
     } else {
       this.timer = setTimeout(wake, milliseconds);

@@ -1,7 +1,8 @@
 // The page in headless Chromium, played as a person plays it: the launcher's screens, a game of
 // DARV1 started from it, a typed move answered by the computer, a saved game that survives a
 // reload, a screenshot downloaded, Ctrl+R kept for the game, and the canvas equal, pixel for pixel after scaling, to the
-// headless backend's picture of the same moment.
+// headless backend's picture of the same moment; then, on a touch screen, a game started by taps
+// and the strip of touch keys, and a move entered by two taps.
 //
 // node --test web/test/page_test.mjs, with DARVSCRIPT naming the darvscript program and
 // DARV_PAGE the built page's folder (build/web/page); CHROMIUM names the browser when it is not
@@ -96,8 +97,10 @@ async function waitForText(text, seconds = 20) {
 
 // Where the page's canvas shows the picture (the window's layout, no shift) and how many of
 // its pixels differ from the PNG scaled by the same nearest-neighbour rule, border included.
-async function pictureMismatches(png) {
-  return page.evaluate(async (base64) => {
+// With a region ({ width, height } from the top left, in the PNG's pixels) only that part of
+// the picture is compared.
+async function pictureMismatches(png, region = null) {
+  return page.evaluate(async (base64, region) => {
     const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
     const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
     const source = new OffscreenCanvas(image.width, image.height).getContext('2d');
@@ -120,6 +123,7 @@ async function pictureMismatches(png) {
         if (inside) {
           const column = Math.floor(((2 * (x - left) + 1) * image.width) / (2 * pictureWidth));
           const row = Math.floor(((2 * (y - top) + 1) * image.height) / (2 * pictureHeight));
+          if (region && (column >= region.width || row >= region.height)) continue;
           const at = (row * image.width + column) * 4;
           expected = [from[at], from[at + 1], from[at + 2]];
         }
@@ -131,14 +135,14 @@ async function pictureMismatches(png) {
       }
     }
     return { mismatches, factor };
-  }, png.toString('base64'));
+  }, png.toString('base64'), region);
 }
 
-async function expectPicture(png) {
+async function expectPicture(png, region = null, tries = 20) {
   // The canvas is drawn at most once a refresh after the text: give it that long.
   let result;
-  for (let tries = 0; tries < 20; ++tries) {
-    result = await pictureMismatches(png);
+  for (let tried = 0; tried < tries; ++tried) {
+    result = await pictureMismatches(png, region);
     if (result.mismatches === 0) break;
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
@@ -163,6 +167,26 @@ function sameTopRanks(before, now) {
   const quarter = Math.floor(before.length / 4);
   return before.slice(0, quarter).every((value, i) => value === now[i]);
 }
+
+// A tap (a touch of the screen) on a pixel of the 320 x 200 picture, wherever the canvas shows it.
+async function tapPicture(x, y) {
+  const at = await page.evaluate((x, y) => {
+    const canvas = document.getElementById('screen');
+    const box = canvas.getBoundingClientRect();
+    const factor = Math.min(Math.floor(canvas.width / 416), Math.floor(canvas.height / 240));
+    const left = Math.floor((canvas.width - 320 * factor) / 2);
+    const top = Math.floor((canvas.height - 240 * factor) / 2);
+    const canvasX = left + (x + 0.5) * factor;
+    const canvasY = top + (y + 0.5) * factor * 1.2;
+    return { x: box.left + canvasX * box.width / canvas.width,
+      y: box.top + canvasY * box.height / canvas.height };
+  }, x, y);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// The middle of a text cell (row and column from 1) and of a board square ("E2").
+const cell = (row, column) => [(column - 1) * 8 + 4, (row - 1) * 8 + 4];
+const square = (name) => [(name.charCodeAt(0) - 65) * 30 + 15, (56 - name.charCodeAt(1)) * 24 + 12];
 
 test('the page plays: launcher, DARV1, a move answered, a save that survives a reload', async (t) => {
   const loadStarted = Date.now();
@@ -289,4 +313,29 @@ test('the page plays: launcher, DARV1, a move answered, a save that survives a r
     assert.match(record, /\[Event /);
     assert.match(record, /\bd4\b/);
   });
+});
+
+test('on a touch screen the page plays by taps and its touch keys', async () => {
+  await page.goto(address + '&touch');
+  assert.equal(await page.$eval('#touchkeys', (strip) => strip.hidden), false,
+    'the strip of touch keys is shown');
+  // The display settings are kept from the game before; a tap is the space bar they ask for.
+  await waitForText('CURRENT DISPLAY CHARACTERISTICS');
+  await tapPicture(160, 100);
+  await waitForText('Player vs. Computer');
+  await tapPicture(...cell(3, 10));  // <1>
+  await waitForText('to start new game');
+  await tapPicture(160, 100);
+  await waitForText('LEVEL of play');
+  await page.tap('#touchkeys [data-key="1"]');
+  await waitForText('WHITE pieces');
+  await tapPicture(...cell(2, 29));  // the Y of <Y/N>
+  await waitForText('INP->KBD');
+  // Two taps enter the move; the board then shows it answered as the typed move is.
+  await tapPicture(...square('E2'));
+  await waitForText('E 2');
+  await tapPicture(...square('E4'));
+  const typed = headlessPicture('darv1',
+    ['wait', 'key SPACE', 'wait', 'type 1', 'wait', 'type Y', 'wait', 'type e2e4', 'wait']);
+  await expectPicture(typed, { width: 240, height: 192 }, kComputerSeconds * 20);
 });

@@ -53,6 +53,15 @@ std::optional<Point> FramePixelAt(const PixelRect& picture, int frameWidth, int 
     return Point{scaled(dx, frameWidth, picture.width), scaled(dy, frameHeight, picture.height)};
 }
 
+std::optional<Point> PicturePixelAt(const Adapter& adapter, int drawableWidth,
+                                    int drawableHeight, int x, int y) {
+    const PictureLayout layout =
+        LayOutPicture(drawableWidth, drawableHeight, adapter.HorizontalShiftPixels());
+    const int frameWidth =
+        adapter.Mode() == VideoMode::Graphics ? kScreenWidth : adapter.Columns() * kCellSize;
+    return FramePixelAt(layout.picture, frameWidth, kScreenHeight, x, y);
+}
+
 WindowSize StartingWindowSize(int factor, int availableWidth, int availableHeight) {
     factor = std::max(factor, 1);
     while (factor > 1 && (kAreaUnitsWide * factor > availableWidth ||

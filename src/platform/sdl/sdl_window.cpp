@@ -144,11 +144,7 @@ std::optional<Point> SdlWindow::PicturePixelAt(int windowX, int windowY) const {
     if (pointsWide <= 0 || pointsHigh <= 0) return std::nullopt;
     const int x = static_cast<int>(static_cast<long long>(windowX) * pixelsWide / pointsWide);
     const int y = static_cast<int>(static_cast<long long>(windowY) * pixelsHigh / pointsHigh);
-    const PictureLayout layout =
-        LayOutPicture(pixelsWide, pixelsHigh, adapter_.HorizontalShiftPixels());
-    const int frameWidth =
-        adapter_.Mode() == VideoMode::Graphics ? kScreenWidth : adapter_.Columns() * kCellSize;
-    return FramePixelAt(layout.picture, frameWidth, kScreenHeight, x, y);
+    return darv::PicturePixelAt(adapter_, pixelsWide, pixelsHigh, x, y);
 }
 
 bool SdlWindow::PictureChanged() const {

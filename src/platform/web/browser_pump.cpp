@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/picture/picture_layout.h"
+#include "platform/pointer/pointer_keys.h"
 #include "platform/web/page_bridge.h"
 
 namespace darv {
@@ -18,7 +20,7 @@ constexpr double kIdleUserWaitSeconds = 0.050;
 constexpr double kUserIdleAfterSeconds = 1.0;
 
 // The rows of text as the headless backend's screen command shows them.
-std::string ScreenText(const Adapter& adapter) {
+std::string ScreenRows(const Adapter& adapter) {
     std::string rows;
     for (int row = 1; row <= kTextRows; ++row) {
         for (int column = 1; column <= adapter.Columns(); ++column) {
@@ -48,7 +50,7 @@ void BrowserPump::PresentIfDue(double nowSeconds) {
     presenter_.Present(adapter_.Render(), adapter_.BorderRgb(), adapter_.HorizontalShiftPixels(),
                        whole);
     lastPresentSeconds_ = nowSeconds;
-    if (page::WantsScreenText()) page::PublishScreenText(ScreenText(adapter_));
+    if (page::WantsScreenText()) page::PublishScreenText(ScreenRows(adapter_));
 }
 
 bool BrowserPump::WaitOnce(double maxSeconds) {
@@ -77,6 +79,15 @@ void BrowserPump::TakeEvents() {
             onCommand_(action.command);
         } else if (!action.gameKey.empty()) {
             keys_.push_back(action.gameKey);
+        }
+    }
+    // A click or a tap gives the keys that the screen shows under it.
+    while (const auto press = page::TakePointer()) {
+        const page::CanvasSize canvas = page::Canvas();
+        const auto pixel = PicturePixelAt(adapter_, canvas.width, canvas.height, press->x, press->y);
+        if (!pixel) continue;
+        for (std::string& key : KeysForPointer(darv::ScreenText::Of(adapter_), *pixel)) {
+            keys_.push_back(std::move(key));
         }
     }
 }

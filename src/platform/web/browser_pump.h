@@ -36,9 +36,8 @@ public:
     std::string PopKey();
 
 private:
-    // The page's records of what the person did; each kind is turned into the game's input
-    // here (a pointer on the canvas would join the keys, placed through the presenter's
-    // layout).
+    // The page's records of what the person did, each turned into the game's input here: keys,
+    // and a pointer's presses on the canvas as the keys that the screen shows there.
     void TakeEvents();
     void PresentIfDue(double nowSeconds);
     bool PictureChanged() const;

@@ -13,6 +13,13 @@ EM_JS(int, darv_take_key, (char* buffer, int size), {
     stringToUTF8(record, buffer, size);
     return 1;
 });
+EM_JS(int, darv_take_pointer, (int* xy), {
+    const press = DarvPage.pointers.shift();
+    if (press === undefined) return 0;
+    HEAP32[xy >> 2] = press.x;
+    HEAP32[(xy >> 2) + 1] = press.y;
+    return 1;
+});
 EM_JS(int, darv_take_resized, (), { return DarvPage.takeResized() ? 1 : 0; });
 EM_JS(int, darv_canvas_width, (), { return DarvPage.canvas.width; });
 EM_JS(int, darv_canvas_height, (), { return DarvPage.canvas.height; });
@@ -55,6 +62,12 @@ std::optional<std::string> TakeKey() {
     char record[64];
     if (darv_take_key(record, sizeof record) == 0) return std::nullopt;
     return std::string{record};
+}
+
+std::optional<PointerPress> TakePointer() {
+    int xy[2] = {0, 0};
+    if (darv_take_pointer(xy) == 0) return std::nullopt;
+    return PointerPress{xy[0], xy[1]};
 }
 
 bool TakeResized() {

@@ -19,6 +19,12 @@ void WaitForEvent(double seconds);
 
 // The next key press the page recorded (see ParseBrowserKey), if any.
 std::optional<std::string> TakeKey();
+// The next press of the pointer on the canvas (a click, a tap), in canvas pixels.
+struct PointerPress {
+    int x = 0;
+    int y = 0;
+};
+std::optional<PointerPress> TakePointer();
 // True once after the canvas changed its size.
 bool TakeResized();
 struct CanvasSize {

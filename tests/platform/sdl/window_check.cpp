@@ -19,7 +19,7 @@
 #include "platform/adapter/handoff_block.h"
 #include "platform/adapter/png.h"
 #include "platform/keyboard.h"
-#include "platform/sdl/picture_layout.h"
+#include "platform/picture/picture_layout.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace darv {
