@@ -53,8 +53,8 @@ std::optional<Point> FramePixelAt(const PixelRect& picture, int frameWidth, int 
     return Point{scaled(dx, frameWidth, picture.width), scaled(dy, frameHeight, picture.height)};
 }
 
-std::optional<Point> PicturePixelAt(const Adapter& adapter, int drawableWidth,
-                                    int drawableHeight, int x, int y) {
+std::optional<Point> PicturePixelAt(const Adapter& adapter, int drawableWidth, int drawableHeight,
+                                    int x, int y) {
     const PictureLayout layout =
         LayOutPicture(drawableWidth, drawableHeight, adapter.HorizontalShiftPixels());
     const int frameWidth =

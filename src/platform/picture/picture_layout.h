@@ -44,8 +44,8 @@ std::optional<Point> FramePixelAt(const PixelRect& picture, int frameWidth, int 
 // The pixel of the adapter's picture (320 wide, or 640 in 80 columns) that a
 // drawable area of the size shows at (x, y), the picture placed there by
 // LayOutPicture with the adapter's shift; none on the border.
-std::optional<Point> PicturePixelAt(const Adapter& adapter, int drawableWidth,
-                                    int drawableHeight, int x, int y);
+std::optional<Point> PicturePixelAt(const Adapter& adapter, int drawableWidth, int drawableHeight,
+                                    int x, int y);
 
 struct WindowSize {
     int width = 0;
