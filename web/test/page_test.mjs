@@ -291,12 +291,15 @@ test('the page plays: launcher, DARV1, a move answered, a save that survives a r
   await t.test('Ctrl+R reaches the game, which starts again, and the page stays', async () => {
     // A move in the continued game, so that leaving it makes a record.
     await page.keyboard.type('d2d4');
+    // Answered: the computer's clock on row 22 (shown from its turn on) and move entry waiting
+    // again, whichever piece it moved. The panel is cleared before the computer's turn begins.
     const deadline = Date.now() + kComputerSeconds * 1000;
-    while (sameTopRanks(boardAfterAnswer, await boardPixels())) {
-      if (Date.now() > deadline) assert.fail('the computer did not answer');
-      await new Promise((resolve) => setTimeout(resolve, 100));
+    for (;;) {
+      const rows = (await screenText()).split('\n');
+      if (/\d\d:\d\d/.test(rows[21] || '') && (rows[9] || '').includes('MOVE')) break;
+      if (Date.now() > deadline) assert.fail(`the computer did not answer:\n${rows.join('\n')}`);
+      await new Promise((resolve) => setTimeout(resolve, 50));
     }
-    await waitForText('MOVE');
     await page.keyboard.down('Control');
     await page.keyboard.press('r');
     await page.keyboard.up('Control');
