@@ -15,6 +15,7 @@ struct RefusalCase {
     const char* name;
     RefusalReason reason;
     std::string rows14To17[4];  // the panel's columns 32..40
+    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Refusal : public ::testing::TestWithParam<RefusalCase> {

@@ -17,6 +17,7 @@ struct TypedCase {
     std::string row8;
     std::string row10;
     int markerColumn;  // 0 when not checked
+    friend void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 std::string Key(char c) {

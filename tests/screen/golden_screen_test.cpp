@@ -16,6 +16,7 @@ struct GoldenCase {
     int humanColour;
     // The computer thinking, with the coordinate labels and CHECK shown.
     bool thinkingWithLabels = false;
+    friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class GoldenScreenTest : public ::testing::TestWithParam<GoldenCase> {};

@@ -8,6 +8,13 @@
 #include "screen_fixture.h"
 
 namespace darv {
+
+// Each program's profile by its name in the test list; in darv itself, beside
+// the type, where the test list looks for its printer.
+static void PrintTo(const ScreenProfile* profile, std::ostream* out) {
+    *out << (profile == &profiles::kOnePlayer ? "OnePlayer" : "TwoPlayer");
+}
+
 namespace {
 
 using testing::StartingBoard;
@@ -157,6 +164,7 @@ struct ToneCase {
     double frequencyHz;
     double durationTicks;
     bool heardWithSoundOff;
+    friend void PrintTo(const ToneCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ToneTest : public testing::ScreenTest, public ::testing::WithParamInterface<ToneCase> {};

@@ -299,6 +299,7 @@ TEST_F(Darv1CommandsTest, SearchBegunInSelfPlayMakesItsMoveWhenEscapeFollowsF3) 
 struct CloseCase {
     const char* name;
     std::vector<std::string> keys;  // one character each, or a key name
+    friend void PrintTo(const CloseCase& test, std::ostream* out) { *out << test.name; }
 };
 
 class Darv1CloseTest : public Darv1Test, public ::testing::WithParamInterface<CloseCase> {};

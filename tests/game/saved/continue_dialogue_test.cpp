@@ -140,13 +140,18 @@ TEST_F(ContinueDialogue, TheGameSavedIsTheGameContinued) {
 
 // A damaged file is a disk error: its game is never loaded, and Escape
 // starts a new game as after any disk error while continuing.
-class DamagedGameFile : public ContinueDialogue,
-                        public ::testing::WithParamInterface<std::pair<const char*, std::string>> {
+struct DamagedFile {
+    const char* name;
+    std::string text;
+    friend void PrintTo(const DamagedFile& file, std::ostream* out) { *out << file.name; }
 };
+
+class DamagedGameFile : public ContinueDialogue,
+                        public ::testing::WithParamInterface<DamagedFile> {};
 
 TEST_P(DamagedGameFile, ShowsTheDiskErrorAndEscapeStartsANewGame) {
     PutGames("A");
-    PutFile("DARVOLT.GMB", GetParam().second);
+    PutFile("DARVOLT.GMB", GetParam().text);
     Start("CONTINUE");
     Type("B");
     EXPECT_EQ(Shown(), kDiskError);
@@ -168,24 +173,22 @@ std::string FirstMoveWithLastLine(const std::string& line) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachKind, DamagedGameFile,
-    ::testing::Values(
-        std::pair<const char*, std::string>{"Empty", ""},
-        std::pair<const char*, std::string>{"TooShort", FirstMoveWithLastLine(" 1  4  999")},
-        std::pair<const char*, std::string>{"NotANumber", FirstMoveWithLastLine(" 1  4  lots -1")},
-        std::pair<const char*, std::string>{"CodeOutsideThePieceTable",
-                                            " 3 \r\n" + SavedGameText(MiddleGame(1)).substr(5)},
-        std::pair<const char*, std::string>{"HumanColourZero",
-                                            FirstMoveWithLastLine(" 0  4  999 -1")},
-        std::pair<const char*, std::string>{"LevelFive", FirstMoveWithLastLine(" 1  5  999 -1")},
-        std::pair<const char*, std::string>{"StopScoreTooLarge",
-                                            FirstMoveWithLastLine(" 1  4  1E+39 -1")}),
-    [](const auto& test) { return std::string(test.param.first); });
+    ::testing::Values(DamagedFile{"Empty", ""},
+                      DamagedFile{"TooShort", FirstMoveWithLastLine(" 1  4  999")},
+                      DamagedFile{"NotANumber", FirstMoveWithLastLine(" 1  4  lots -1")},
+                      DamagedFile{"CodeOutsideThePieceTable",
+                                  " 3 \r\n" + SavedGameText(MiddleGame(1)).substr(5)},
+                      DamagedFile{"HumanColourZero", FirstMoveWithLastLine(" 0  4  999 -1")},
+                      DamagedFile{"LevelFive", FirstMoveWithLastLine(" 1  5  999 -1")},
+                      DamagedFile{"StopScoreTooLarge", FirstMoveWithLastLine(" 1  4  1E+39 -1")}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A drive that is not ready or has bad media fails the directory search; a
 // write-protected or full diskette reads as well as ever.
 struct Failure {
     const char* name;
     DiskError error;
+    friend void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
 };
 
 class ContinueDiskFailure : public ContinueDialogue,

@@ -135,6 +135,7 @@ struct Failure {
     const char* name;
     DiskError error;
     bool searchFails;
+    friend void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
 };
 
 class SaveDiskFailure : public SaveDialogue, public ::testing::WithParamInterface<Failure> {};

@@ -5,6 +5,24 @@
 #include "platform/adapter/adapter.h"
 
 namespace darv {
+
+// Each mode by its name in the test list; in darv itself, beside the type,
+// where the test list looks for its printer.
+static const char* ModeName(VideoMode mode) {
+    switch (mode) {
+        case VideoMode::Text40:
+            return "Text40";
+        case VideoMode::Text80:
+            return "Text80";
+        case VideoMode::Graphics:
+            return "Graphics";
+    }
+    return "";
+}
+static void PrintTo(VideoMode mode, std::ostream* out) {
+    *out << ModeName(mode);
+}
+
 namespace {
 
 std::string RowText(const Adapter& adapter, int row, int firstColumn, int count) {
@@ -110,15 +128,7 @@ INSTANTIATE_TEST_SUITE_P(AllModes, TextScreenTest,
                          ::testing::Values(VideoMode::Text40, VideoMode::Text80,
                                            VideoMode::Graphics),
                          [](const ::testing::TestParamInfo<VideoMode>& param) {
-                             switch (param.param) {
-                                 case VideoMode::Text40:
-                                     return std::string("Text40");
-                                 case VideoMode::Text80:
-                                     return std::string("Text80");
-                                 case VideoMode::Graphics:
-                                     return std::string("Graphics");
-                             }
-                             return std::string();
+                             return std::string(ModeName(param.param));
                          });
 
 TEST(TextOverGraphicsTest, ACharacterFillsItsWholeCell) {

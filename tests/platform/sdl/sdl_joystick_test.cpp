@@ -19,6 +19,13 @@ constexpr int kControllerPadLeft = 13;
 
 enum class Kind { Controller, PlainJoystick };
 
+const char* KindName(Kind kind) {
+    return kind == Kind::Controller ? "GameController" : "PlainJoystick";
+}
+void PrintTo(Kind kind, std::ostream* out) {
+    *out << KindName(kind);
+}
+
 struct VirtualStick {
     SDL_Joystick* handle = nullptr;  // the test's own, to move the stick
     Kind kind = Kind::Controller;
@@ -270,8 +277,7 @@ TEST_P(SdlJoystickKindTest, UnpluggedStickReadsZeroAndTheOtherKeepsItsPlace) {
 INSTANTIATE_TEST_SUITE_P(Kinds, SdlJoystickKindTest,
                          ::testing::Values(Kind::Controller, Kind::PlainJoystick),
                          [](const ::testing::TestParamInfo<Kind>& param) {
-                             return param.param == Kind::Controller ? "GameController"
-                                                                    : "PlainJoystick";
+                             return std::string(KindName(param.param));
                          });
 
 }  // namespace
