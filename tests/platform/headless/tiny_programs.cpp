@@ -8,10 +8,21 @@ namespace darv::testing {
 
 namespace {
 
-// Extended keys as "<0,scan>" so that the screen can show them.
+// Built piece by piece: GCC 12 at -O3 takes "<" + std::to_string(code) for
+// an overlapping copy (-Wrestrict).
+std::string InAngles(const char* prefix, int code) {
+    std::string shown = "<";
+    shown += prefix;
+    shown += std::to_string(code);
+    shown += '>';
+    return shown;
+}
+
+// Extended keys as "<0,scan>" and control characters as "<code>", so that
+// the screen can show them.
 std::string Shown(const std::string& key) {
-    if (keys::IsExtended(key)) return "<0," + std::to_string(key[1]) + ">";
-    if (key.size() == 1 && key[0] < 32) return "<" + std::to_string(key[0]) + ">";
+    if (keys::IsExtended(key)) return InAngles("0,", key[1]);
+    if (key.size() == 1 && key[0] < 32) return InAngles("", key[0]);
     return key;
 }
 
