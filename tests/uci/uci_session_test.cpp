@@ -75,6 +75,7 @@ struct Exchange {
     const char* name;
     const char* input;
     std::vector<std::string> output;  // as Untimed gives it
+    friend void PrintTo(const Exchange& exchange, std::ostream* out) { *out << exchange.name; }
 };
 
 // What a chess program meets: each input, from a fresh session with seed 0, and every answer.
