@@ -20,10 +20,14 @@ WEB_ENV := NODE_PATH=/usr/share/nodejs PATH=/usr/bin:$$PATH
 DARVSCRIPT ?= $(firstword $(wildcard build/test/bin/darvscript) build/release/bin/darvscript)
 # The Debian package takes its dependencies from the libraries the programs link.
 DEB_PACKAGES := $(PACKAGES) dpkg-dev file
+# The fuzz targets are built by clang with libFuzzer.
+FUZZ_PACKAGES := cmake make g++ pkg-config libpng-dev clang-14 libclang-rt-14-dev
+SECONDS ?= 60
+KEYS ?= 100000
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: play test bench deb strength latency web web-serve web-test build-release build-test deps clean
+.PHONY: play test bench deb strength latency web web-serve web-test fuzz soak build-release build-test deps clean
 
 # The game's diskette is the folder disk/: preferences, saved games and the
 # printer log land there. The launcher starts the game programs from beside
@@ -38,6 +42,20 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DDARV_BUILD_BENCH=ON -DDARV_BUILD_TESTS=OFF
 	cmake --build build/bench -j $(JOBS)
 	for b in build/bench/bin/bench_*; do $$b; done
+
+# Every fuzz target for SECONDS seconds (at most JOBS at a time), in build/fuzz; a crash input
+# lands in build/fuzz/fuzz-crashes/NAME/ and belongs in fuzz/regressions/NAME/ with its fix.
+fuzz: PACKAGES := $(FUZZ_PACKAGES)
+fuzz: deps
+	CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DDARV_SANITIZE=ON -DDARV_BUILD_FUZZ=ON \
+	  -DDARV_BUILD_TESTS=OFF -DDARV_BUILD_SDL=OFF
+	cmake --build build/fuzz --target fuzz_targets -j $(JOBS)
+	fuzz/run_fuzzers.sh build/fuzz $(SECONDS) $(JOBS)
+
+# KEYS random keys for each program, under the sanitizers of the test build.
+soak: build-test
+	build/test/bin/darvsoak --keys $(KEYS)
 
 # The Debian package in build/release: the game programs in /usr/games, darvscript in /usr/bin.
 # lintian, where installed, checks it.

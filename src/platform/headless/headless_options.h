@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/adapter/handoff_block.h"
+#include "platform/host/file_calls.h"
 
 namespace darv {
 
@@ -35,6 +36,9 @@ struct HeadlessOptions {
     double minimumThinkingSeconds = 0.0;
     // Programs whose start fails as if their file were missing (upper case).
     std::set<std::string, std::less<>> missingPrograms{};
+    // The system calls that the disk's writes go through, for a test that
+    // fails one step of a write; the host's own when not given.
+    FileCalls* fileCalls = nullptr;
 };
 
 }  // namespace darv

@@ -56,7 +56,7 @@ struct HeadlessSession::Machine {
           keyboard(pacer),
           speaker(clock, pacer),
           printer(options.printerFile),
-          folder(diskDir),
+          folder(diskDir, options.fileCalls ? *options.fileCalls : HostFileCalls()),
           disk(folder),
           starter(programs, options.missingPrograms),
           platform{display, keyboard, joystick, programClock, speaker,

@@ -68,7 +68,8 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
     return MatchesPattern(name.substr(1), pattern.substr(1));
 }
 
-PosixDisk::PosixDisk(std::filesystem::path directory) : directory_(std::move(directory)) {}
+PosixDisk::PosixDisk(std::filesystem::path directory, FileCalls& calls)
+    : directory_(std::move(directory)), calls_(calls) {}
 
 DiskResult<std::vector<std::string>> PosixDisk::List(std::string_view pattern) {
     std::error_code error;
@@ -117,23 +118,39 @@ DiskResult<std::string> PosixDisk::Read(std::string_view name) {
     return contents;
 }
 
+int PosixDisk::WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        std::size_t written = 0;
+        if (const int error = calls_.WriteSome(fd, bytes, written); error != 0) {
+            if (error == EINTR) continue;
+            return error;
+        }
+        // A disk that takes nothing and reports nothing is as good as full.
+        if (written == 0) return ENOSPC;
+        bytes.remove_prefix(written);
+    }
+    return 0;
+}
+
 DiskError PosixDisk::Write(std::string_view name, std::string_view contents) {
     const std::filesystem::path target = Resolve(name);
     // The new contents go to a temporary file beside the target, which is
     // renamed over it only once they are safely on the disk.
     std::string temporary = target.string() + ".XXXXXX";
-    FileDescriptor fd{::mkostemp(temporary.data(), O_CLOEXEC)};
-    if (!fd.IsOpen()) return DiskErrorFromErrno(errno);
+    int fd = -1;
+    if (const int error = calls_.MakeTemporary(temporary, fd); error != 0) {
+        return DiskErrorFromErrno(error);
+    }
 
     struct stat existing {};
     const mode_t mode = ::stat(target.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644;
-    int error = ::fchmod(fd.get(), mode) == 0 ? 0 : errno;
-    if (error == 0) error = WriteAll(fd.get(), contents);
-    if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
-    if (const int closeError = fd.Close(); error == 0) error = closeError;
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    int error = calls_.ChangeMode(fd, mode);
+    if (error == 0) error = WriteAll(fd, contents);
+    if (error == 0) error = calls_.Sync(fd);
+    if (const int closeError = calls_.Close(fd); error == 0) error = closeError;
+    if (error == 0) error = calls_.Rename(temporary, target.string());
     if (error != 0) {
-        ::unlink(temporary.c_str());
+        calls_.Remove(temporary);
         return DiskErrorFromErrno(error);
     }
     SyncDirectory(target.parent_path().empty() ? "." : target.parent_path());

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/disk.h"
+#include "platform/host/file_calls.h"
 
 namespace darv {
 
@@ -14,7 +15,8 @@ DiskError DiskErrorFromErrno(int error);
 // read under that name.
 class PosixDisk : public Disk {
 public:
-    explicit PosixDisk(std::filesystem::path directory = ".");
+    // Writes go through calls: the host's own unless a test fails some.
+    explicit PosixDisk(std::filesystem::path directory = ".", FileCalls& calls = HostFileCalls());
 
     DiskResult<std::vector<std::string>> List(std::string_view pattern) override;
     DiskResult<std::string> Read(std::string_view name) override;
@@ -25,7 +27,12 @@ private:
     // The existing file that the name means, or the name itself when none exists.
     std::filesystem::path Resolve(std::string_view name) const;
 
+    // Writes every byte through calls_, going on after short writes and
+    // interruptions; the errno of a failure, 0 when all was written.
+    int WriteAll(int fd, std::string_view bytes);
+
     std::filesystem::path directory_;
+    FileCalls& calls_;
 };
 
 // Whether a name matches a pattern where '?' stands for any one character and
