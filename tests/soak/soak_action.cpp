@@ -119,4 +119,16 @@ SoakAction RandomSoakAction(std::mt19937_64& random, const SoakKeys& keys) {
     return {Kind::Disk, std::string(Pick(random, kDiskStates))};
 }
 
+std::vector<SoakAction> RandomSave(std::mt19937_64& random) {
+    using Kind = SoakAction::Kind;
+    if (std::uniform_int_distribution<int>(0, 199)(random) != 0) return {};
+    const char letter = static_cast<char>('A' + std::uniform_int_distribution<int>(0, 4)(random));
+    // P replaces a game of that letter; C goes back to the game after the save.
+    return {{Kind::Key, "F9"},
+            {Kind::Type, " "},
+            {Kind::Type, std::string(1, letter)},
+            {Kind::Type, "p"},
+            {Kind::Type, "c"}};
+}
+
 }  // namespace darv

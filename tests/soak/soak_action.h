@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/headless/session.h"
 
@@ -31,5 +32,10 @@ struct SoakKeys {
 // the answers Y N C W B E and the piece letters, F1..F10, Esc, Enter), now
 // and then Ctrl+R, Ctrl+E, a joystick, and printer and disk failures.
 SoakAction RandomSoakAction(std::mt19937_64& random, const SoakKeys& keys);
+
+// Now and then a whole save (F9, a key at the diskette prompt, a letter A..E,
+// P to replace a game there, C to go on), so that the game's board is read
+// back often; empty most times.
+std::vector<SoakAction> RandomSave(std::mt19937_64& random);
 
 }  // namespace darv

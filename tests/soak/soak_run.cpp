@@ -111,14 +111,17 @@ private:
             report_.keys + std::uniform_int_distribution<long>(1, kLongestLife)(random_);
         int sinceSave = kStepsAfterSave;
         while (!session.Ended() && report_.keys < std::min(lifeEnd, options_.keys)) {
-            const SoakAction action = RandomSoakAction(random_, keys);
-            if (action.kind == SoakAction::Kind::Key && action.argument == "F9") sinceSave = 0;
-            if (action.kind == SoakAction::Kind::Key && action.argument == "CTRL+R") {
-                ++report_.restarts;
+            std::vector<SoakAction> actions = RandomSave(random_);
+            if (actions.empty()) actions.push_back(RandomSoakAction(random_, keys));
+            for (const SoakAction& action : actions) {
+                if (action.kind == SoakAction::Kind::Key && action.argument == "F9") sinceSave = 0;
+                if (action.kind == SoakAction::Kind::Key && action.argument == "CTRL+R") {
+                    ++report_.restarts;
+                }
+                if (!Step(session, action)) return;
+                if (++sinceSave <= kStepsAfterSave) Fail(watch.Check(report_));
+                if (report_.fault || session.Ended()) return;
             }
-            if (!Step(session, action)) return;
-            if (++sinceSave <= kStepsAfterSave) Fail(watch.Check(report_));
-            if (report_.fault) return;
         }
         Fail(watch.Check(report_));
     }
