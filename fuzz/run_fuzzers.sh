@@ -5,11 +5,12 @@
 # coverage it reached. Fails when any target found a crash: the input is then
 # in BUILD/fuzz-crashes/NAME/, to be kept in fuzz/regressions/NAME/.
 #
-#   fuzz/run_fuzzers.sh BUILD SECONDS [JOBS]
+#   fuzz/run_fuzzers.sh BUILD SECONDS [JOBS [NAME...]]   (every target when no NAME is given)
 set -u
 build=$1
 seconds=$2
 jobs=${3:-2}
+shift $(($# < 3 ? $# : 3))
 here=$(cd "$(dirname "$0")" && pwd)
 
 run_one() {
@@ -23,7 +24,7 @@ run_one() {
 export -f run_one
 export build seconds here
 
-names=$(cd "$build/bin" && ls fuzz_* | sed 's/^fuzz_//')
+names=${*:-$(cd "$build/bin" && ls fuzz_* | sed 's/^fuzz_//')}
 printf '%s\n' $names | xargs -P "$jobs" -I{} bash -c 'run_one {}'
 
 failed=0

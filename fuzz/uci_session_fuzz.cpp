@@ -49,16 +49,16 @@ bool Costly(std::string_view line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text{reinterpret_cast<const char*>(data), size};
+    // The answers are not looked at; a fixed seed keeps every run alike.
     std::ostringstream answers;
-    darv::UciSession session(7);
+    darv::UciSession session(answers, [] { return std::uint8_t{7}; });
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
-        if (!Costly(line) && !session.HandleLine(line, answers)) break;
+        if (!Costly(line) && !session.HandleLine(line)) break;
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
-        // The answers are not kept: a long session must not fill the memory.
-        answers.str({});
     }
+    session.FinishInput();
     return 0;
 }

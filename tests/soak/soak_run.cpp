@@ -8,6 +8,7 @@
 
 #include "apps/all_programs.h"
 #include "game/saved/saved_game.h"
+#include "launcher/preferences_file.h"
 #include "piece_census.h"
 #include "platform/headless/session.h"
 #include "soak_action.h"
@@ -42,13 +43,17 @@ public:
     std::optional<std::string> Check(SoakReport& report) {
         for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
             const std::string name = entry.path().filename().string();
-            if (name == "DARVOLT.PRF") continue;
-            if (!IsGameFileName(name)) return "a file left on the disk: " + name;
+            const bool preferences = name == kPreferencesFile;
+            if (!preferences && !IsGameFileName(name)) return "a file left on the disk: " + name;
             std::string contents = ReadFile(entry.path());
             std::string& seen = seen_[name];
             if (contents == seen) continue;
             seen = std::move(contents);
             ++report.savesChecked;
+            if (preferences) {
+                if (!ParsePreferences(seen)) return name + " does not read back as settings";
+                continue;
+            }
             const auto game = ParseSavedGame(seen);
             if (!game) return name + " does not read back as a game";
             if (!countPieces_) continue;

@@ -26,7 +26,7 @@ struct SoakReport {
     long steps = 0;
     long lives = 0;          // sessions started: at the start and after each end
     long restarts = 0;       // Ctrl+R
-    long savesChecked = 0;   // game files read back after they changed
+    long savesChecked = 0;   // game and settings files read back after they changed
     long piecesChecked = 0;  // of those, the ones whose pieces were counted
     long longRuns = 0;       // waits that reached the limit (the computer playing itself)
     // What went wrong, and the steps of the failing life as a darvscript
@@ -38,7 +38,7 @@ struct SoakReport {
 // Drives the program with seeded random steps, one life after another, until
 // the keys are sent or a fault is found. After every step the program must
 // have come to a wait (or ended) without a failure escaping it, its screen
-// must have its shape, and every game file that changed must read back whole,
+// must have its shape, and every game or settings file that changed must read back whole,
 // with no file left half-written beside it. beat is called after every step,
 // so that a watchdog can tell a hang.
 SoakReport RunSoak(const SoakOptions& options, const std::function<void()>& beat);
