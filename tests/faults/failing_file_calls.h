@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/host/file_calls.h"
 
@@ -88,6 +89,30 @@ inline FailingFileCalls::Failure DiskFullAfter(std::size_t roomBytes) {
     FailingFileCalls::Failure failure;
     failure.roomBytes = roomBytes;
     return failure;
+}
+
+struct NamedFailure {
+    const char* name;
+    FailingFileCalls::Failure failure;
+};
+
+// One failure at each step of a write, for the tests that go through a
+// program's dialogue. Writes of 4 bytes, so that even the 9 bytes of the
+// settings file take three write calls.
+inline std::vector<NamedFailure> EveryWriteStep() {
+    using Step = FailingFileCalls::Step;
+    std::vector<NamedFailure> steps = {
+        {"Open", FailAt(Step::MakeTemporary, EROFS)},
+        {"ModeNotSet", FailAt(Step::ChangeMode, EPERM)},
+        {"FirstWrite", FailAt(Step::Write, EIO, 1)},
+        {"SecondWrite", FailAt(Step::Write, EIO, 2)},
+        {"DiskFullPartWay", DiskFullAfter(6)},
+        {"Flush", FailAt(Step::Sync, EIO)},
+        {"Close", FailAt(Step::Close, EIO)},
+        {"Rename", FailAt(Step::Rename, EIO)},
+    };
+    for (NamedFailure& step : steps) step.failure.chunkBytes = 4;
+    return steps;
 }
 
 }  // namespace darv

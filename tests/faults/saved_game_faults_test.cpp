@@ -19,17 +19,9 @@
 namespace darv {
 namespace {
 
-using Step = FailingFileCalls::Step;
-using Failure = FailingFileCalls::Failure;
-
-struct SaveFault {
-    const char* name;
-    Failure failure;
-};
-
 struct SaveFaultCase {
     const char* program;
-    SaveFault fault;
+    NamedFailure fault;
 };
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -154,17 +146,10 @@ TEST_P(SavedGameFaults, EscapeFromTheDiskErrorGoesBackToTheGameWithTheOlderGameK
     EXPECT_EQ(Entries(session_.DiskDir()), std::vector<std::string>{"DARVOLT.GMA"});
 }
 
-const SaveFault kFaults[] = {
-    {"Open", FailAt(Step::MakeTemporary, EROFS)}, {"ModeNotSet", FailAt(Step::ChangeMode, EPERM)},
-    {"FirstWrite", FailAt(Step::Write, EIO, 1)},  {"ThirdWrite", FailAt(Step::Write, EIO, 3)},
-    {"DiskFullPartWay", DiskFullAfter(150)},      {"Flush", FailAt(Step::Sync, EIO)},
-    {"Close", FailAt(Step::Close, EIO)},          {"Rename", FailAt(Step::Rename, EIO)},
-};
-
 std::vector<SaveFaultCase> AllCases() {
     std::vector<SaveFaultCase> cases;
     for (const char* program : {"DARV1", "DARV2"}) {
-        for (const SaveFault& fault : kFaults) cases.push_back({program, fault});
+        for (const NamedFailure& fault : EveryWriteStep()) cases.push_back({program, fault});
     }
     return cases;
 }
