@@ -2,10 +2,11 @@
 // keys, joystick steps and printer and disk failures, and reports the first
 // fault of each with a darvscript script that replays its life.
 //
-//   darvsoak [--keys N] [--seed S] [--program NAME]...
+//   darvsoak [--keys N] [--seed S] [--program NAME]... [--trace DIR]
 //
 // Each program runs on a thread of its own; a step that does not come back
-// within a minute of real time is a hang and aborts the soak.
+// within a minute of real time is a hang and aborts the soak. --trace writes
+// every step to DIR/PROGRAM.trace as it is sent, for the steps before a hang.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +34,7 @@ struct ProgramSoak {
     darv::SoakReport report;
     std::atomic<Clock::rep> lastBeat{0};
     std::atomic<bool> done{false};
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> trace{nullptr, std::fclose};
     double seconds = 0;
 };
 
@@ -41,7 +45,8 @@ std::filesystem::path MakeFolder(const std::filesystem::path& parent, const std:
 }
 
 void Usage() {
-    std::cerr << "usage: darvsoak [--keys N] [--seed S] [--program DARVOLT|DARV1|DARV2]...\n";
+    std::cerr << "usage: darvsoak [--keys N] [--seed S] [--program DARVOLT|DARV1|DARV2]... "
+                 "[--trace DIR]\n";
 }
 
 }  // namespace
@@ -50,6 +55,7 @@ int main(int argc, char** argv) {
     long keys = 3000;
     std::uint64_t seed = 1;
     std::vector<std::string> programs;
+    std::optional<std::filesystem::path> traceDir;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc) {
@@ -63,6 +69,8 @@ int main(int argc, char** argv) {
             seed = std::stoull(value);
         } else if (option == "--program") {
             programs.push_back(value);
+        } else if (option == "--trace") {
+            traceDir = value;
         } else {
             Usage();
             return 2;
@@ -86,6 +94,15 @@ int main(int argc, char** argv) {
         soak.options.keys = keys;
         soak.options.editorDisk = MakeFolder(disks, programs[i] + "-editor");
         soak.options.playDisk = MakeFolder(disks, programs[i] + "-play");
+        if (traceDir) {
+            const std::filesystem::path trace = *traceDir / (programs[i] + ".trace");
+            soak.trace.reset(std::fopen(trace.c_str(), "w"));
+            if (!soak.trace) {
+                std::perror(("darvsoak: " + trace.string()).c_str());
+                return 1;
+            }
+            soak.options.trace = soak.trace.get();
+        }
         soak.lastBeat = Clock::now().time_since_epoch().count();
         threads.emplace_back([&soak] {
             const auto start = Clock::now();
@@ -111,7 +128,10 @@ int main(int argc, char** argv) {
                 std::cerr << "darvsoak: " << soak.options.program << " (seed " << soak.options.seed
                           << ") has not come back from a step in "
                           << std::chrono::duration_cast<std::chrono::seconds>(since).count()
-                          << " s: a hang\n";
+                          << " s: a hang"
+                          << (traceDir ? " (its steps are in the trace)"
+                                       : " (--trace keeps its steps)")
+                          << "\n";
                 std::abort();
             }
         }

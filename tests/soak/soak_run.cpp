@@ -106,8 +106,10 @@ private:
         machine.diskDir = keys.editor ? options_.editorDisk : options_.playDisk;
         machine.tickLowByte = static_cast<std::uint8_t>(random_());
         report_.script = {"# " + options_.program + " seed " + std::to_string(options_.seed) +
-                          " life " + std::to_string(report_.lives) + ": darvscript --tick " +
+                          " life " + std::to_string(report_.lives) + ": darvscript --disk " +
+                          machine.diskDir->string() + " --tick " +
                           std::to_string(machine.tickLowByte) + " " + options_.program};
+        Trace(report_.script.front());
         HeadlessSession session(machine, AllPrograms());
         session.Start(options_.program);
         if (!Step(session, std::nullopt)) return;
@@ -134,12 +136,11 @@ private:
     // Sends the action (none: just waits) and runs until the program waits.
     bool Step(HeadlessSession& session, const std::optional<SoakAction>& action) {
         if (action) {
+            Record(action->ScriptLine());
             action->ApplyTo(session);
-            report_.script.push_back(action->ScriptLine());
             if (action->IsKey()) ++report_.keys;
         }
-        report_.script.push_back("wait " +
-                                 std::to_string(static_cast<int>(options_.waitLimitSeconds)));
+        Record("wait " + std::to_string(static_cast<int>(options_.waitLimitSeconds)));
         ++report_.steps;
         try {
             switch (session.Wait(options_.waitLimitSeconds)) {
@@ -163,6 +164,18 @@ private:
         if (!report_.fault && !session.Ended()) Fail(ScreenFault(session));
         beat_();
         return !report_.fault;
+    }
+
+    // A line of the life's script, also traced at once.
+    void Record(std::string line) {
+        report_.script.push_back(std::move(line));
+        Trace(report_.script.back());
+    }
+
+    void Trace(const std::string& line) {
+        if (options_.trace == nullptr) return;
+        std::fprintf(options_.trace, "%s\n", line.c_str());
+        std::fflush(options_.trace);
     }
 
     void Fail(std::optional<std::string> fault) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -17,6 +18,9 @@ struct SoakOptions {
     // for lives whose saved games must hold a position that play can reach.
     std::filesystem::path editorDisk;
     std::filesystem::path playDisk;
+    // Where every step goes as a darvscript line the moment it is sent, so
+    // that the steps before a hang (which ends the soak at once) are known.
+    std::FILE* trace = nullptr;
     // Virtual seconds a wait may take; more is counted as a run without a wait.
     double waitLimitSeconds = 20;
 };
