@@ -18,6 +18,8 @@ namespace {
 
 // A life sends at most this many keys before the soak starts the program anew.
 constexpr long kLongestLife = 20000;
+// Where every game played is added (the default of DARVOLT_PGN).
+constexpr std::string_view kGameRecordFile = "DARVOLT.PGN";
 // Saves are looked for while an F9 is this few steps back.
 constexpr int kStepsAfterSave = 12;
 // So many waits in a row that reach the limit, with keys coming, is a hang.
@@ -44,11 +46,17 @@ public:
         for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
             const std::string name = entry.path().filename().string();
             const bool preferences = name == kPreferencesFile;
-            if (!preferences && !IsGameFileName(name)) return "a file left on the disk: " + name;
+            const bool record = name == kGameRecordFile;
+            if (!preferences && !record && !IsGameFileName(name)) {
+                return "a file left on the disk: " + name;
+            }
             std::string contents = ReadFile(entry.path());
             std::string& seen = seen_[name];
             if (contents == seen) continue;
+            // Games are only ever added to the record, each one whole.
+            if (record && !contents.starts_with(seen)) return name + " lost what it held";
             seen = std::move(contents);
+            if (record) continue;
             ++report.savesChecked;
             if (preferences) {
                 if (!ParsePreferences(seen)) return name + " does not read back as settings";

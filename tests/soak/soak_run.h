@@ -42,9 +42,9 @@ struct SoakReport {
 // Drives the program with seeded random steps, one life after another, until
 // the keys are sent or a fault is found. After every step the program must
 // have come to a wait (or ended) without a failure escaping it, its screen
-// must have its shape, and every game or settings file that changed must read back whole,
-// with no file left half-written beside it. beat is called after every step,
-// so that a watchdog can tell a hang.
+// must have its shape, every game or settings file that changed must read back
+// whole, with no file left half-written beside it, and the game record may only
+// grow. beat is called after every step, so that a watchdog can tell a hang.
 SoakReport RunSoak(const SoakOptions& options, const std::function<void()>& beat);
 
 }  // namespace darv
