@@ -1,6 +1,7 @@
 // Every step of a file write failing in turn, on a disk that holds an older
 // file and on one that does not: the older file stays whole or the new one
-// is complete, never a mix, and nothing is left beside it.
+// is complete, never a mix, and nothing is left beside it. Games added to
+// the record keep the games recorded before when a write fails.
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,33 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"Rename", FailAt(Step::Rename, EIO), DiskError::MediaError},
         FaultCase{"RenameOnReadOnlyDisk", FailAt(Step::Rename, EROFS), DiskError::WriteProtected},
         FaultCase{"DriveGone", FailAt(Step::Write, ENXIO, 1), DiskError::NotReady}),
+    [](const ::testing::TestParamInfo<FaultCase>& param) { return param.param.name; });
+
+// The game record is added to, not replaced: a failed addition is cut off
+// again, so that the games recorded before stay as they were.
+class DiskAppendFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(DiskAppendFaults, KeepTheGamesRecordedBefore) {
+    const FaultCase& fault = GetParam();
+    ScratchDirectory dir;
+    dir.WriteFile("DARVOLT.PGN", kOldGame);
+    FailingFileCalls calls;
+    calls.Fail(fault.failure);
+    PosixDisk disk{dir.path(), calls};
+
+    EXPECT_EQ(disk.Append("DARVOLT.PGN", kNewGame), fault.reported);
+    EXPECT_EQ(dir.ReadFile("DARVOLT.PGN"),
+              fault.reported == DiskError::None ? kOldGame + kNewGame : kOldGame);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"DARVOLT.PGN"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWrite, DiskAppendFaults,
+    ::testing::Values(FaultCase{"NoFailureInSmallWrites", {}, DiskError::None},
+                      FaultCase{"FirstWrite", FailAt(Step::Write, EIO, 1), DiskError::MediaError},
+                      FaultCase{"LastWrite", FailAt(Step::Write, ENOSPC, 4), DiskError::DiskFull},
+                      FaultCase{"DiskFullPartWay", DiskFullAfter(100), DiskError::DiskFull},
+                      FaultCase{"DriveGone", FailAt(Step::Write, ENXIO, 2), DiskError::NotReady}),
     [](const ::testing::TestParamInfo<FaultCase>& param) { return param.param.name; });
 
 }  // namespace
