@@ -57,6 +57,27 @@ constexpr bool IsPlayingSquare(int row, int file) {
     return row >= 1 && row <= 8 && file >= 1 && file <= 8;
 }
 
+// The letter of a piece's kind, P N B R Q K, whatever its side; a blank for an empty square
+// and for a code outside the piece table.
+constexpr char KindLetter(PieceCode code) {
+    switch (code < 0 ? -code : code) {
+        case piece::kPawn:
+            return 'P';
+        case piece::kKnight:
+            return 'N';
+        case piece::kBishop:
+            return 'B';
+        case piece::kRook:
+            return 'R';
+        case piece::kQueen:
+            return 'Q';
+        case piece::kKing:
+            return 'K';
+        default:
+            return ' ';
+    }
+}
+
 // The position as last settled and drawn; rows and files 1..8 are used.
 struct ShownBoard {
     std::array<PieceCode, 81> squares{};

@@ -32,25 +32,6 @@ constexpr int HomeRank(Side side) {
     return side == Side::White ? 0 : 7;
 }
 
-char PieceLetterOfCode(PieceCode code) {
-    switch (std::abs(code)) {
-        case piece::kPawn:
-            return 'P';
-        case piece::kKnight:
-            return 'N';
-        case piece::kBishop:
-            return 'B';
-        case piece::kRook:
-            return 'R';
-        case piece::kQueen:
-            return 'Q';
-        case piece::kKing:
-            return 'K';
-        default:
-            return ' ';
-    }
-}
-
 }  // namespace
 
 std::string SquareName(ChessSquare square) {
@@ -77,7 +58,7 @@ ChessPosition ChessPosition::FromScreen(const Board& board, int humanColour, Sid
     for (int row = 1; row <= 8; ++row) {
         for (int file = 1; file <= 8; ++file) {
             const PieceCode code = board.At(row, file);
-            const char type = PieceLetterOfCode(code);
+            const char type = KindLetter(code);
             if (type == ' ') continue;
             const bool white = (code > 0) != turned;
             const int realFile = turned ? 8 - file : file - 1;

@@ -66,32 +66,10 @@ std::string DiagramRow(const Board& board, int row, int humanColour) {
 char PieceLetterOf(const Board& board, int row, int file, int humanColour) {
     assert(IsPlayingSquare(row, file));
     const PieceCode code = board.At(row, file);
-    char upper = '-';
-    switch (std::abs(code)) {
-        case piece::kEmpty:
-            return '-';
-        case piece::kPawn:
-            upper = 'P';
-            break;
-        case piece::kKnight:
-            upper = 'N';
-            break;
-        case piece::kBishop:
-            upper = 'B';
-            break;
-        case piece::kRook:
-            upper = 'R';
-            break;
-        case piece::kQueen:
-            upper = 'Q';
-            break;
-        case piece::kKing:
-            upper = 'K';
-            break;
-        default:
-            assert(false && "no piece has this code");
-            return '-';
-    }
+    if (code == piece::kEmpty) return '-';
+    const char upper = KindLetter(code);
+    assert(upper != ' ' && "no piece has this code");
+    if (upper == ' ') return '-';
     const bool black = code < 0 ? humanColour == 1 : humanColour == -1;
     return black ? upper : static_cast<char>(upper + 32);
 }
