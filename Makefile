@@ -96,7 +96,7 @@ web-test: web
 	  cmake --build build/release --target darvscript -j $(JOBS); \
 	fi
 	cd web/test && npm ci --no-audit --no-fund
-	DARVSCRIPT=$(abspath $(DARVSCRIPT)) DARV_PAGE=$(abspath build/web/page) node --test web/test/page_test.mjs
+	DARVSCRIPT=$(abspath $(DARVSCRIPT)) DARV_PAGE=$(abspath build/web/page) node --test web/test/*_test.mjs
 
 build-release: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDARV_BUILD_TESTS=OFF
