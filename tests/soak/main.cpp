@@ -20,8 +20,10 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
+#include "soak_arguments.h"
 #include "soak_run.h"
 
 namespace {
@@ -44,39 +46,19 @@ std::filesystem::path MakeFolder(const std::filesystem::path& parent, const std:
     return folder;
 }
 
-void Usage() {
-    std::cerr << "usage: darvsoak [--keys N] [--seed S] [--program DARVOLT|DARV1|DARV2]... "
-                 "[--trace DIR]\n";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    long keys = 3000;
-    std::uint64_t seed = 1;
-    std::vector<std::string> programs;
-    std::optional<std::filesystem::path> traceDir;
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (i + 1 >= argc) {
-            Usage();
-            return 2;
-        }
-        const std::string value = argv[++i];
-        if (option == "--keys") {
-            keys = std::stol(value);
-        } else if (option == "--seed") {
-            seed = std::stoull(value);
-        } else if (option == "--program") {
-            programs.push_back(value);
-        } else if (option == "--trace") {
-            traceDir = value;
-        } else {
-            Usage();
-            return 2;
-        }
+    const auto parsed = darv::ParseSoakArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* error = std::get_if<darv::SoakArgumentError>(&parsed)) {
+        std::cerr << "darvsoak: " << error->message << "\n";
+        return 2;
     }
-    if (programs.empty()) programs = {"DARVOLT", "DARV1", "DARV2"};
+    const darv::SoakArguments& arguments = std::get<darv::SoakArguments>(parsed);
+    const long keys = arguments.keys;
+    const std::uint64_t seed = arguments.seed;
+    const std::vector<std::string>& programs = arguments.programs;
+    const std::optional<std::filesystem::path>& traceDir = arguments.traceDir;
 
     std::string pattern = (std::filesystem::temp_directory_path() / "darvsoak-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
