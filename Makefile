@@ -2,7 +2,9 @@
 #   make play   build the game if needed and start it in a window
 #   make test   build with the sanitizers and run every test
 # Both install the Debian packages the build needs when run as root; otherwise
-# they print the apt-get line to run and stop.
+# they print the apt-get line to run and stop. The builds are the CMake presets of
+# CMakePresets.json (release, test, tsan, fuzz, web), which an IDE finds too; this file
+# only installs what each needs and calls them.
 
 PACKAGES := cmake make g++ pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
 # The window's own test runs on a virtual display; the installation test validates the desktop
@@ -22,12 +24,18 @@ DARVSCRIPT ?= $(firstword $(wildcard build/test/bin/darvscript) build/release/bi
 DEB_PACKAGES := $(PACKAGES) dpkg-dev file
 # The fuzz targets are built by clang with libFuzzer.
 FUZZ_PACKAGES := cmake make g++ pkg-config libpng-dev clang-14 libclang-rt-14-dev
+# The clang build is the thread-sanitizer build of every target (the thread sanitizer's runtime
+# comes with clang's), so make lint and make tsan share it.
+TSAN_PACKAGES := $(PACKAGES) clang-14 libclang-rt-14-dev
+# The checks of make lint: the formatter, clang-tidy (run-clang-tidy-14 comes with it) and the
+# clang build.
+LINT_PACKAGES := $(TSAN_PACKAGES) clang-format-14 clang-tidy-14
 SECONDS ?= 60
 KEYS ?= 100000
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: play test bench deb strength latency web web-serve web-test fuzz soak build-release build-test deps clean
+.PHONY: play test lint tsan bench deb strength latency web web-serve web-test fuzz soak build-release build-test deps clean
 
 # The game's diskette is the folder disk/: preferences, saved games and the
 # printer log land there. The launcher starts the game programs from beside
@@ -36,7 +44,23 @@ play: build-release
 	mkdir -p disk && cd disk && ../build/release/bin/darvolt
 
 test: build-test
-	cd build/test && ctest --output-on-failure -j $(JOBS)
+	ctest --preset test -j $(JOBS)
+
+# The habits kept by CI: every C++ file as clang-format-14 lays it out, every target built by
+# clang-14 with warnings as errors (in build/tsan), and clang-tidy-14's checks of .clang-tidy.
+lint: PACKAGES := $(LINT_PACKAGES)
+lint: deps
+	.ci/check-format
+	cmake --preset tsan
+	cmake --build --preset clang -j $(JOBS)
+	.ci/tidy build/tsan $(JOBS)
+
+# The tests that start threads (the label threads), built by clang-14 with the thread sanitizer.
+tsan: PACKAGES := $(TSAN_PACKAGES)
+tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
 
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DDARV_BUILD_BENCH=ON -DDARV_BUILD_TESTS=OFF
@@ -47,10 +71,8 @@ bench: deps
 # lands in build/fuzz/fuzz-crashes/NAME/ and belongs in fuzz/regressions/NAME/ with its fix.
 fuzz: PACKAGES := $(FUZZ_PACKAGES)
 fuzz: deps
-	CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DDARV_SANITIZE=ON -DDARV_BUILD_FUZZ=ON \
-	  -DDARV_BUILD_TESTS=OFF -DDARV_BUILD_SDL=OFF
-	cmake --build build/fuzz --target fuzz_targets -j $(JOBS)
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
 	fuzz/run_fuzzers.sh build/fuzz $(SECONDS) $(JOBS)
 
 # KEYS random keys for each program, under the sanitizers of the test build.
@@ -99,13 +121,13 @@ web-test: web
 	DARVSCRIPT=$(abspath $(DARVSCRIPT)) DARV_PAGE=$(abspath build/web/page) node --test web/test/*_test.mjs
 
 build-release: deps
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDARV_BUILD_TESTS=OFF
-	cmake --build build/release -j $(JOBS)
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
 
 build-test: PACKAGES := $(TEST_PACKAGES)
 build-test: deps
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDARV_SANITIZE=ON -DDARV_WERROR=$(WERROR)
-	cmake --build build/test -j $(JOBS)
+	cmake --preset test -DDARV_WERROR=$(WERROR)
+	cmake --build --preset test -j $(JOBS)
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
