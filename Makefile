@@ -25,7 +25,7 @@ DEB_PACKAGES := $(PACKAGES) dpkg-dev file
 # The fuzz targets are built by clang with libFuzzer.
 FUZZ_PACKAGES := cmake make g++ pkg-config libpng-dev clang-14 libclang-rt-14-dev
 # The clang build is the thread-sanitizer build of every target (the thread sanitizer's runtime
-# comes with clang's), so make lint and make tsan share it.
+# comes with clang's), so make lint and make tsan share one build tree.
 TSAN_PACKAGES := $(PACKAGES) clang-14 libclang-rt-14-dev
 # The checks of make lint: the formatter, clang-tidy (run-clang-tidy-14 comes with it) and the
 # clang build.
@@ -52,10 +52,11 @@ lint: PACKAGES := $(LINT_PACKAGES)
 lint: deps
 	.ci/check-format
 	cmake --preset tsan
-	cmake --build --preset clang -j $(JOBS)
+	cmake --build --preset tsan -j $(JOBS)
 	.ci/tidy build/tsan $(JOBS)
 
-# The tests that start threads (the label threads), built by clang-14 with the thread sanitizer.
+# The tests that start threads (the label threads), in the build of every target by clang-14 with
+# the thread sanitizer.
 tsan: PACKAGES := $(TSAN_PACKAGES)
 tsan: deps
 	cmake --preset tsan
