@@ -9,18 +9,18 @@ namespace darv {
 
 // Start-up and the opening screen: the display, the joystick probe and the
 // picture position, then the space bar or C.
-Darv2Event StartUp(Darv2Game& game);
+Darv2Event StartUp(Darv2Game& program);
 // The board screen of a new game, White to move.
-Darv2Event NewGame(Darv2Game& game);
+Darv2Event NewGame(Darv2Game& program);
 // The saved-game dialogue after C at the title.
-Darv2Event ContinueGame(Darv2Game& game);
+Darv2Event ContinueGame(Darv2Game& program);
 // Step 1 of the turn cycle: the clock of the side to move restarts. A side
 // that has no legal move is mated or stalemated here.
-Darv2Event TurnStart(Darv2Game& game);
+Darv2Event TurnStart(Darv2Game& program);
 // Steps 2 to 12: move entry for the side to move, the rules' verdict, the
 // acceptance sequence and the side change.
-Darv2Event PlayerMove(Darv2Game& game);
+Darv2Event PlayerMove(Darv2Game& program);
 // The end message and the restart and end keys.
-Darv2Event EndGame(Darv2Game& game);
+Darv2Event EndGame(Darv2Game& program);
 
 }  // namespace darv
