@@ -140,7 +140,7 @@ void PlayAndTurn(Board& board, GameState& state) {
     ShownBoard shown;
     RotateBoard(board, shown);
     // Seen from the other end, the computer's double step is the person's, offering en passant.
-    state.humanDoubleStepFile = doubleStep ? static_cast<std::int16_t>(9 - move.toFile) : 0;
+    state.humanDoubleStepFile = static_cast<std::int16_t>(doubleStep ? 9 - move.toFile : 0);
 }
 
 TEST(SearchSignature, ChoicesOverPositionsLevelsAndSeedsAreUnchanged) {

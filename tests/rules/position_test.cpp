@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "rules/diagram.h"
 
 namespace darv {
@@ -30,7 +32,7 @@ TEST(Position, ConsistencyCheckCatchesFrameWritesAndForeignCodes) {
     Board frame = StartingBoard();
     frame.At(0, 3) = 1;
     EXPECT_FALSE(BoardIsConsistent(frame));
-    for (PieceCode bad : {0, 3, -1, 6, -8, 21}) {
+    for (PieceCode bad : std::initializer_list<PieceCode>{0, 3, -1, 6, -8, 21}) {
         Board board = StartingBoard();
         board.At(4, 4) = bad;
         EXPECT_FALSE(BoardIsConsistent(board)) << bad;

@@ -170,7 +170,7 @@ TEST_P(EveryPieceTest, PieceReplacesAnotherPieceCompletely) {
         screen.DrawSquare(board, 4, file, +1);
         const std::vector<int> alone = SquareInside(display, 4, file);
         for (PieceCode other : kAllPieces) {
-            board.At(4, file) = -other;
+            board.At(4, file) = static_cast<PieceCode>(-other);
             screen.DrawSquare(board, 4, file, +1);
             board.At(4, file) = code;
             screen.DrawSquare(board, 4, file, +1);
@@ -289,7 +289,7 @@ TEST_F(BoardDrawingTest, ThinkingFigureIsErasedWithoutATrace) {
     int changed = 0;
     for (int y = 0; y < kScreenHeight; ++y) {
         for (int x = 0; x < kScreenWidth; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y * kScreenWidth + x);
+            const std::size_t i = static_cast<std::size_t>(y) * kScreenWidth + x;
             if (drawn.rgb[i] == before.rgb[i]) continue;
             ++changed;
             EXPECT_EQ(display.PixelAt(x, y), 3);

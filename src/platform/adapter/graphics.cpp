@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -93,7 +94,7 @@ void Adapter::Fill(int x, int y, int fillColour, int borderColour) {
     // above and below the run get one seed for each stretch they can pass.
     // The visited map lets the fill cross pixels that already have the fill
     // colour without going round in circles.
-    std::vector<bool> visited(kScreenWidth * kScreenHeight, false);
+    std::vector<bool> visited(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, false);
     const auto passable = [&](int px, int py) {
         return !visited[py * kScreenWidth + px] && PixelColour(px, py) != borderColour;
     };

@@ -51,9 +51,9 @@ std::optional<std::string> NamedKey(std::string_view name, int offset) {
     if (upper.find('/') != std::string::npos && offset >= 0 &&
         offset < static_cast<int>(upper.size())) {
         const char c = upper[static_cast<std::size_t>(offset)];
-        const bool alone = (offset == 0 || upper[static_cast<std::size_t>(offset - 1)] == '/') &&
+        const bool alone = (offset == 0 || upper[static_cast<std::size_t>(offset) - 1] == '/') &&
                            (offset + 1 == static_cast<int>(upper.size()) ||
-                            upper[static_cast<std::size_t>(offset + 1)] == '/');
+                            upper[static_cast<std::size_t>(offset) + 1] == '/');
         if (alone && (IsUpper(c) || IsDigit(c))) return std::string(1, c);
     }
     return std::nullopt;
