@@ -35,7 +35,7 @@ const char* Environment(const char* name) {
 std::filesystem::path DiskFolder(const std::string& command, const PortOptions& options) {
     std::error_code error;
     if (options.userDataDisk) {
-        const std::filesystem::path folder = UserDataDisk(Environment);
+        std::filesystem::path folder = UserDataDisk(Environment);
         if (folder.empty()) {
             std::cerr << command << ": no data folder: neither XDG_DATA_HOME nor HOME is set"
                       << std::endl;

@@ -157,7 +157,7 @@ TEST(ReadProgramCommand, UnknownBackendVariableIsAnError) {
 }
 
 TEST(UserDataDisk, FollowsTheBaseDirectoryRules) {
-    const auto lookup = [](Variables variables) {
+    const auto lookup = [](const Variables& variables) {
         return [variables](const char* name) -> const char* {
             const auto found = variables.find(name);
             return found == variables.end() ? nullptr : found->second.c_str();

@@ -20,7 +20,7 @@ std::string Disambiguation(const ChessPosition& position, const ChessMove& move)
         sameRank = sameRank || RankOfSquare(other.from) == RankOfSquare(move.from);
     }
     if (!ambiguous) return "";
-    const std::string from = SquareName(move.from);
+    std::string from = SquareName(move.from);
     if (!sameFile) return from.substr(0, 1);
     if (!sameRank) return from.substr(1, 1);
     return from;

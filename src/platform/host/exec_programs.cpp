@@ -64,6 +64,7 @@ StartError ExecPrograms::Start(std::string_view name) {
                              memory_.Peek(address::kHandoffBlock + 2)};
     std::vector<std::string> variables = EnvironmentWithHandoff(block);
     std::vector<char*> environment;
+    environment.reserve(variables.size() + 1);
     for (std::string& variable : variables) environment.push_back(variable.data());
     environment.push_back(nullptr);
     std::string path = executable.string();

@@ -31,8 +31,10 @@ private:
 };
 
 std::vector<std::string> OfferedDrivers() {
+    const int count = SDL_GetNumAudioDrivers();
     std::vector<std::string> drivers;
-    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) drivers.emplace_back(SDL_GetAudioDriver(i));
+    drivers.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) drivers.emplace_back(SDL_GetAudioDriver(i));
     return drivers;
 }
 

@@ -80,7 +80,7 @@ std::optional<std::string> SdlSession::Open() {
     SDL_SetHint(SDL_HINT_AUTO_UPDATE_SENSORS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string{SDL_GetError()};
     videoStarted_ = true;
-    if (const auto reason = NoDisplayReason()) {
+    if (auto reason = NoDisplayReason()) {
         Shutdown();
         return reason;
     }

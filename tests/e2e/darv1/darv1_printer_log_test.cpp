@@ -106,7 +106,7 @@ TEST(Darv1PrinterFile, AFullDiskKeepsWholeEntriesAndTheRetryAddsTheEntryOnce) {
     ASSERT_EQ(session.Wait(), WaitResult::Waiting);
     const std::string logged = dir.ReadFile("DARVOLT.LOG");
     EXPECT_EQ(logged, session.PrinterBytes());
-    EXPECT_EQ(logged.find("`N' FROM  B 8  TO  C 6 "), logged.rfind("`")) << logged;
+    EXPECT_EQ(logged.find("`N' FROM  B 8  TO  C 6 "), logged.rfind('`')) << logged;
     EXPECT_EQ(logged.find("`N' FROM"), logged.rfind("`N' FROM")) << "the reply's entry once";
 }
 

@@ -7,7 +7,7 @@
 namespace darv {
 namespace {
 
-BrowserKey Key(std::string key, std::string_view modifiers = "") {
+BrowserKey Key(const std::string& key, std::string_view modifiers = "") {
     return ParseBrowserKey(key + "\n" + std::string(modifiers));
 }
 
