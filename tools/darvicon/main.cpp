@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -75,11 +76,11 @@ std::vector<std::uint8_t> IconPixels(const Frame& frame, int size) {
             }
             if (covered == 0) continue;
             std::uint8_t* pixel = &pixels[(static_cast<std::size_t>(y) * size + x) * 4];
-            pixel[0] = static_cast<std::uint8_t>(red / covered + 0.5);
-            pixel[1] = static_cast<std::uint8_t>(green / covered + 0.5);
-            pixel[2] = static_cast<std::uint8_t>(blue / covered + 0.5);
+            pixel[0] = static_cast<std::uint8_t>(std::lround(red / covered));
+            pixel[1] = static_cast<std::uint8_t>(std::lround(green / covered));
+            pixel[2] = static_cast<std::uint8_t>(std::lround(blue / covered));
             pixel[3] = static_cast<std::uint8_t>(
-                255.0 * covered / (kSamplesPerAxis * kSamplesPerAxis) + 0.5);
+                std::lround(255.0 * covered / (kSamplesPerAxis * kSamplesPerAxis)));
         }
     }
     return pixels;
