@@ -50,15 +50,15 @@ std::filesystem::path MakeFolder(const std::filesystem::path& parent, const std:
 
 int main(int argc, char** argv) {
     const auto parsed = darv::ParseSoakArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (const auto* error = std::get_if<darv::SoakArgumentError>(&parsed)) {
-        std::cerr << "darvsoak: " << error->message << "\n";
+    const auto* arguments = std::get_if<darv::SoakArguments>(&parsed);
+    if (arguments == nullptr) {
+        std::cerr << "darvsoak: " << std::get_if<darv::SoakArgumentError>(&parsed)->message << "\n";
         return 2;
     }
-    const darv::SoakArguments& arguments = std::get<darv::SoakArguments>(parsed);
-    const long keys = arguments.keys;
-    const std::uint64_t seed = arguments.seed;
-    const std::vector<std::string>& programs = arguments.programs;
-    const std::optional<std::filesystem::path>& traceDir = arguments.traceDir;
+    const long keys = arguments->keys;
+    const std::uint64_t seed = arguments->seed;
+    const std::vector<std::string>& programs = arguments->programs;
+    const std::optional<std::filesystem::path>& traceDir = arguments->traceDir;
 
     std::string pattern = (std::filesystem::temp_directory_path() / "darvsoak-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {

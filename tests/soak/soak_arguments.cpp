@@ -56,8 +56,8 @@ std::variant<SoakArguments, SoakArgumentError> ParseSoakArguments(
         } else if (option == "--seed") {
             const auto seed = WholeNumber<std::uint64_t>(value);
             if (!seed) {
-                return Expected(option, "0.." +
-                                            std::to_string(std::numeric_limits<std::uint64_t>::max()),
+                return Expected(option,
+                                "0.." + std::to_string(std::numeric_limits<std::uint64_t>::max()),
                                 value);
             }
             parsed.seed = *seed;

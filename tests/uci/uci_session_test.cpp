@@ -106,6 +106,7 @@ const Exchange kExchanges[] = {
     {"RefusedStartLeavesNoPositionToAnswerFor",
      "position startpos moves e2e4\nposition fen 8/8/8 w - - 0 1\ngo\nd\ngo perft 1\n"
      "position startpos e2e4\ngo infinite\nstop\nposition nowhere\nucinewgame\nd\n",
+     // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one answer, split at the line's end
      {"info string error bad FEN '8/8/8 w - - 0 1': bad piece placement; no position until the "
       "next good 'position'",
       "info string error no position to search: the last 'position' was refused", "bestmove 0000",
