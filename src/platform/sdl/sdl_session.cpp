@@ -10,9 +10,12 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "platform/adapter/png.h"
 #include "platform/backend.h"
+#include "platform/sdl/video_drivers.h"
 
 namespace darv {
 namespace {
@@ -26,14 +29,42 @@ LowMemorySettings StartingLowMemory() {
     return settings;
 }
 
-// SDL falls back to drivers that show nothing when no display answers; only
-// an explicit SDL_VIDEODRIVER may choose them.
-std::optional<std::string> NoDisplayReason() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    if (driver != "offscreen" && driver != "dummy" && driver != "evdev") return std::nullopt;
-    if (chosen != nullptr && *chosen != '\0') return std::nullopt;
-    return std::string{"no display found (set DISPLAY or WAYLAND_DISPLAY)"};
+constexpr std::string_view kNoDisplay = "no display found (set DISPLAY or WAYLAND_DISPLAY)";
+
+std::string_view Variable(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// The video drivers that can show a window here, as SDL's hint lists them.
+std::string VideoDriverList() {
+    std::vector<std::string> offered;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) offered.emplace_back(SDL_GetVideoDriver(i));
+    const bool wayland = WaylandCanConnect(Variable("WAYLAND_SOCKET"), Variable("WAYLAND_DISPLAY"),
+                                           Variable("XDG_RUNTIME_DIR"));
+    std::string list;
+    for (const std::string& driver : VideoDriversToTry(offered, wayland)) {
+        if (!list.empty()) list += ',';
+        list += driver;
+    }
+    return list;
+}
+
+// A driver the user names is taken as SDL takes it, with SDL's reason when it
+// fails; otherwise only the drivers that can show a window are tried, so that
+// none of them speaks on the terminal before the program says why it stops.
+std::optional<std::string> StartVideo() {
+    if (!Variable("SDL_VIDEODRIVER").empty()) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string{SDL_GetError()};
+        return std::nullopt;
+    }
+    const std::string drivers = VideoDriverList();
+    if (drivers.empty()) return std::string{kNoDisplay};
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (started != 0) return std::string{kNoDisplay};
+    return std::nullopt;
 }
 
 // Printer trouble explained on standard error, named after the running
@@ -78,12 +109,8 @@ std::optional<std::string> SdlSession::Open() {
     // Game controllers are read on demand, never polled in the background.
     SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     SDL_SetHint(SDL_HINT_AUTO_UPDATE_SENSORS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string{SDL_GetError()};
+    if (auto reason = StartVideo()) return reason;
     videoStarted_ = true;
-    if (const auto reason = NoDisplayReason()) {
-        Shutdown();
-        return reason;
-    }
     if (auto reason = window_.Open({programName_, settings_.scale, settings_.fullscreen})) {
         Shutdown();
         return reason;
