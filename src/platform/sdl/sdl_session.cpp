@@ -67,8 +67,9 @@ std::optional<std::string> StartVideo() {
     return std::nullopt;
 }
 
-// Printer trouble explained on standard error, named after the running
-// program, as the game itself shows only its printer dialogue.
+// Printer trouble and a game program that cannot be started, explained on
+// standard error, named after the running program, as the game itself shows
+// only its printer dialogue or the launcher's "ERROR" line.
 PrinterReport ReportOnStandardError(std::string_view programName) {
     return [command = CommandName(programName)](std::string_view reason) {
         std::cerr << command << ": " << reason << '\n';
@@ -96,7 +97,8 @@ SdlSession::SdlSession(std::string_view programName, const PortSettings& setting
           [this](double nowSeconds) { AfterEvents(nowSeconds); }),
       memory_(adapter_, clock_, StartingLowMemory()),
       printer_(PrinterTargetFromEnvironment(), ReportOnStandardError(programName)),
-      programs_(memory_, [this] { Shutdown(); }),
+      programs_(memory_, [this] { Shutdown(); }, RunningProgramFolder(),
+                ReportOnStandardError(programName)),
       platform_{adapter_, keyboard_, joystick_, clock_, speaker_, printer_, disk_, *this, memory_} {
     platform_.minimumThinkingSeconds = settings.minimumThinkingSeconds;
 }
