@@ -29,21 +29,22 @@ LowMemorySettings StartingLowMemory() {
     return settings;
 }
 
-constexpr std::string_view kNoDisplay = "no display found (set DISPLAY or WAYLAND_DISPLAY)";
-
 std::string_view Variable(const char* name) {
     const char* value = SDL_getenv(name);
     return value != nullptr ? value : "";
+}
+
+bool WaylandCanConnectHere() {
+    return WaylandCanConnect(Variable("WAYLAND_SOCKET"), Variable("WAYLAND_DISPLAY"),
+                             Variable("XDG_RUNTIME_DIR"));
 }
 
 // The video drivers that can show a window here, as SDL's hint lists them.
 std::string VideoDriverList() {
     std::vector<std::string> offered;
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) offered.emplace_back(SDL_GetVideoDriver(i));
-    const bool wayland = WaylandCanConnect(Variable("WAYLAND_SOCKET"), Variable("WAYLAND_DISPLAY"),
-                                           Variable("XDG_RUNTIME_DIR"));
     std::string list;
-    for (const std::string& driver : VideoDriversToTry(offered, wayland)) {
+    for (const std::string& driver : VideoDriversToTry(offered, WaylandCanConnectHere())) {
         if (!list.empty()) list += ',';
         list += driver;
     }
@@ -59,11 +60,13 @@ std::optional<std::string> StartVideo() {
         return std::nullopt;
     }
     const std::string drivers = VideoDriverList();
-    if (drivers.empty()) return std::string{kNoDisplay};
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (started != 0) return std::string{kNoDisplay};
+    int started = -1;
+    if (!drivers.empty()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    if (started != 0) return NoDisplayReason(Variable("WAYLAND_DISPLAY"), WaylandCanConnectHere());
     return std::nullopt;
 }
 
@@ -97,8 +100,9 @@ SdlSession::SdlSession(std::string_view programName, const PortSettings& setting
           [this](double nowSeconds) { AfterEvents(nowSeconds); }),
       memory_(adapter_, clock_, StartingLowMemory()),
       printer_(PrinterTargetFromEnvironment(), ReportOnStandardError(programName)),
-      programs_(memory_, [this] { Shutdown(); }, RunningProgramFolder(),
-                ReportOnStandardError(programName)),
+      programs_(
+          memory_, [this] { Shutdown(); }, RunningProgramFolder(),
+          ReportOnStandardError(programName)),
       platform_{adapter_, keyboard_, joystick_, clock_, speaker_, printer_, disk_, *this, memory_} {
     platform_.minimumThinkingSeconds = settings.minimumThinkingSeconds;
 }

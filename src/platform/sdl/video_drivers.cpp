@@ -19,4 +19,11 @@ std::vector<std::string> VideoDriversToTry(const std::vector<std::string>& offer
     return drivers;
 }
 
+std::string NoDisplayReason(std::string_view waylandDisplay, bool waylandCanConnect) {
+    if (!waylandDisplay.empty() && !waylandCanConnect) {
+        return "no display found (WAYLAND_DISPLAY needs XDG_RUNTIME_DIR)";
+    }
+    return "no display found (set DISPLAY or WAYLAND_DISPLAY)";
+}
+
 }  // namespace darv

@@ -20,4 +20,7 @@ bool WaylandCanConnect(std::string_view waylandSocket, std::string_view waylandD
 std::vector<std::string> VideoDriversToTry(const std::vector<std::string>& offered,
                                            bool waylandCanConnect);
 
+// Why no window could be opened when no driver that was tried answered.
+std::string NoDisplayReason(std::string_view waylandDisplay, bool waylandCanConnect);
+
 }  // namespace darv

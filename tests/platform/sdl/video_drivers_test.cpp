@@ -34,5 +34,13 @@ TEST(VideoDriversToTry, NeverTheInvisibleOnesAndWaylandOnlyWhenItCanConnect) {
     EXPECT_TRUE(VideoDriversToTry({"offscreen", "dummy"}, true).empty());
 }
 
+TEST(NoDisplayReason, NamesWhatAWaylandDisplayLacks) {
+    EXPECT_EQ(NoDisplayReason("", false), "no display found (set DISPLAY or WAYLAND_DISPLAY)");
+    EXPECT_EQ(NoDisplayReason("wayland-0", true),
+              "no display found (set DISPLAY or WAYLAND_DISPLAY)");
+    EXPECT_EQ(NoDisplayReason("wayland-0", false),
+              "no display found (WAYLAND_DISPLAY needs XDG_RUNTIME_DIR)");
+}
+
 }  // namespace
 }  // namespace darv
