@@ -5,9 +5,9 @@
 # they print the apt-get line to run and stop.
 
 PACKAGES := cmake make g++ pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-# The window's own test runs on a virtual display; the installation test validates the desktop
-# entry and the metainfo.
-TEST_PACKAGES := $(PACKAGES) xvfb xauth desktop-file-utils appstream
+# The window's own test runs on a virtual display, and the launcher's test types into it through
+# XTest; the installation test validates the desktop entry and the metainfo.
+TEST_PACKAGES := $(PACKAGES) xvfb xauth libxtst-dev desktop-file-utils appstream
 # The browser page: Debian's Emscripten builds it, and its test drives Debian's Chromium through
 # puppeteer-core from npm (which comes with Node.js).
 WEB_PACKAGES := emscripten nodejs
