@@ -2,7 +2,8 @@
 // the width held upright and the height held sideways, with the touch keys below or beside it;
 // a tap on the margin is the key a screen asks for; a game is played by taps and ended, and the
 // line under the picture says how to start again. On a desktop, the picture keeps whole factors
-// where they fit, and the page leaves the browser the keys the programs do not read.
+// where they fit, its border shows as far as the shift moves it, and the page leaves the browser
+// the keys the programs do not read.
 //
 // node --test web/test/phone_test.mjs, with DARV_PAGE the built page's folder (build/web/page).
 import { test, before, after } from 'node:test';
@@ -143,7 +144,7 @@ test('a phone held upright: the whole width, keys below, a game by taps to its e
     }, { timeout: kComputerSeconds * 1000, polling: 100 });
   });
 
-  await t.test('after Ctrl+E the line under the picture says how to go on, and a tap does', async () => {
+  await t.test('after Ctrl+E a line under the picture says a tap starts again', async () => {
     assert.equal((await layout(page)).ended, null, 'no end line while the game runs');
     await page.tap('#touchkeys [data-key="e"][data-modifiers="c"]');
     await page.waitForFunction(() => !document.getElementById('ended').hidden, { timeout: 10000 });
@@ -198,6 +199,39 @@ test('on a desktop: whole factors where they fit, smooth below factor 2', async 
     }
     await page.browserContext().close();
   }
+});
+
+test('the border beside the picture shows as far as the shift moves it', async () => {
+  const page = await openPage({ width: 1000, height: 700 });
+  const unitsWide = async () => {
+    const { canvas } = await layout(page);
+    return (canvas.width * 240) / canvas.height;
+  };
+  // A click on a pixel of the picture, which starts 2 x shift units into the canvas.
+  const clickPicture = async (x, y, shift) => {
+    const { picture } = await layout(page);
+    const wide = 320 + 2 * shift;
+    await page.mouse.click(picture.left + ((2 * shift + x + 0.5) * picture.width) / wide,
+      picture.top + ((y + 0.5) * picture.height) / 200);
+  };
+  await page.keyboard.press('Space');
+  await waitForText(page, 'FOR COLOR TV/MONITOR');
+  await page.keyboard.type('1');
+  await waitForText(page, 'TEST LINE');
+  assert.equal(await unitsWide(), 320, 'no border at the standard position');
+  await page.keyboard.press('ArrowRight');
+  await page.waitForFunction(() => DarvPage.shiftPixels === 8, { timeout: 5000 });
+  assert.equal(await unitsWide(), 336, 'eight units of border either side');
+  // The click on the right arrow's label, where the moved picture shows it, moves it again.
+  await clickPicture(...cell(2, 18), 8);
+  await page.waitForFunction(() => DarvPage.shiftPixels === 16, { timeout: 5000 });
+  assert.equal(await unitsWide(), 352);
+  // A click on the margin left of the picture is the Enter the screen asks for.
+  const { stage } = await layout(page);
+  await page.mouse.click(stage.left + 2, stage.top + stage.height / 2);
+  await waitForText(page, 'CURRENT DISPLAY CHARACTERISTICS');
+  assert.match(await page.evaluate(() => DarvPage.screenText), /Horizontal Shift Value = ?2\b/);
+  await page.browserContext().close();
 });
 
 test('the page takes the keys the programs read and leaves the browser its own', async () => {
