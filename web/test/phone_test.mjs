@@ -112,6 +112,7 @@ test('a phone held upright: the whole width, keys below, a game by taps to its e
     assert.ok(shown.bar.bottom <= shown.viewport.height, 'the bar in view');
     assert.ok(shown.keysInView, 'every touch key in view and big enough');
     assert.ok(shown.scrollHeight <= shown.viewport.height, 'nothing to scroll');
+    assert.equal(await page.title(), 'DARVOLT');
   });
 
   await t.test('taps on the margin are the keys the screens ask for', async () => {
@@ -134,6 +135,7 @@ test('a phone held upright: the whole width, keys below, a game by taps to its e
     await waitForText(page, 'WHITE pieces');
     await tapPicture(page, ...cell(2, 29));  // the Y of <Y/N>
     await waitForText(page, 'INP->KBD');
+    assert.equal(await page.title(), 'DARV1', 'the page is named after the running program');
     await tapPicture(page, ...square('E2'));
     await waitForText(page, 'E 2');
     await tapPicture(page, ...square('E4'));
@@ -155,6 +157,7 @@ test('a phone held upright: the whole width, keys below, a game by taps to its e
     await tapPicture(page, 160, 100);
     await waitForText(page, 'CURRENT DISPLAY CHARACTERISTICS');
     assert.equal((await layout(page)).ended, null, 'the line goes with the new start');
+    assert.equal(await page.title(), 'DARVOLT');
   });
 
   await page.browserContext().close();
