@@ -6,6 +6,7 @@
 #   share/man/man6, man1          the manual pages
 #   share/doc/darvolt/            LICENSE, copyright, changelog
 #   share/doc/darvolt-tools/      copyright, changelog
+#   share/lintian/overrides/      lintian's false notes, in the Debian packages only
 # The launcher starts the game programs from its own folder, so the three stay together.
 # The parts are components, one Debian package each (cmake/Package.cmake): game (darvolt) and
 # tools (darvolt-tools, the developer's darvscript). The licence's full text is a component
@@ -22,7 +23,7 @@ install(TARGETS darvolt darv1 darv2 darvuci RUNTIME DESTINATION ${DARV_INSTALL_G
   COMPONENT game)
 install(TARGETS darvscript RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
 # A stripped installation (`--strip`, and the packages) also loses the compiler's .comment and
-# the .note sections, as Debian's own packages do.
+# the .note section, as Debian's own packages do.
 foreach(program darvolt darv1 darv2 darvuci darvscript)
   set(folder ${DARV_INSTALL_GAMESDIR})
   set(component game)
