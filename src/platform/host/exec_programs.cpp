@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -16,10 +17,17 @@ extern char** environ;
 namespace darv {
 namespace {
 
-bool IsExecutableFile(const std::filesystem::path& path) {
+// Why the file cannot be run, as execve would say it; 0 when it can.
+int NotRunnable(const std::filesystem::path& path) {
     struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-           ::access(path.c_str(), X_OK) == 0;
+    if (::stat(path.c_str(), &status) != 0) return errno;
+    if (S_ISDIR(status.st_mode)) return EISDIR;
+    if (!S_ISREG(status.st_mode)) return EACCES;
+    return ::access(path.c_str(), X_OK) == 0 ? 0 : errno;
+}
+
+std::string ErrorText(int error) {
+    return std::generic_category().message(error);
 }
 
 // The environment of this process with DARVOLT_HANDOFF replaced.
@@ -43,8 +51,11 @@ std::filesystem::path RunningProgramFolder() {
 }
 
 ExecPrograms::ExecPrograms(Memory& memory, std::function<void()> beforeReplacing,
-                           std::filesystem::path folder)
-    : memory_(memory), beforeReplacing_(std::move(beforeReplacing)), folder_(std::move(folder)) {}
+                           std::filesystem::path folder, StartReport report)
+    : memory_(memory),
+      beforeReplacing_(std::move(beforeReplacing)),
+      folder_(std::move(folder)),
+      report_(std::move(report)) {}
 
 std::filesystem::path ExecPrograms::ExecutableFor(std::string_view name) const {
     std::string file;
@@ -53,11 +64,17 @@ std::filesystem::path ExecPrograms::ExecutableFor(std::string_view name) const {
 }
 
 StartError ExecPrograms::Start(std::string_view name) {
-    if (folder_.empty() || name.empty() || name.find('/') != std::string_view::npos) {
-        return StartError::NotFound;
+    if (name.empty() || name.find('/') != std::string_view::npos) {
+        return Failed(StartError::NotFound, std::string{name}, "not a program of the installation");
+    }
+    if (folder_.empty()) {
+        return Failed(StartError::NotFound, ExecutableFor(name).string(),
+                      "the running program's folder is not known");
     }
     const std::filesystem::path executable = ExecutableFor(name);
-    if (!IsExecutableFile(executable)) return StartError::NotFound;
+    if (const int error = NotRunnable(executable); error != 0) {
+        return Failed(StartError::NotFound, executable.string(), ErrorText(error));
+    }
 
     const HandoffBlock block{memory_.Peek(address::kHandoffBlock),
                              memory_.Peek(address::kHandoffBlock + 1),
@@ -73,7 +90,15 @@ StartError ExecPrograms::Start(std::string_view name) {
 
     if (beforeReplacing_) beforeReplacing_();
     ::execve(path.c_str(), arguments, environment.data());
-    return StartError::Other;
+    return Failed(StartError::Other, path, ErrorText(errno));
+}
+
+StartError ExecPrograms::Failed(StartError error, const std::string& what,
+                                const std::string& reason) {
+    std::string line = "cannot start " + what + ": " + reason;
+    if (report_ && line != lastReported_) report_(line);
+    lastReported_ = std::move(line);
+    return error;
 }
 
 }  // namespace darv
