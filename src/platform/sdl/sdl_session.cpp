@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -41,8 +42,10 @@ bool WaylandCanConnectHere() {
 
 // The video drivers that can show a window here, as SDL's hint lists them.
 std::string VideoDriverList() {
+    const int count = SDL_GetNumVideoDrivers();
     std::vector<std::string> offered;
-    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) offered.emplace_back(SDL_GetVideoDriver(i));
+    offered.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) offered.emplace_back(SDL_GetVideoDriver(i));
     std::string list;
     for (const std::string& driver : VideoDriversToTry(offered, WaylandCanConnectHere())) {
         if (!list.empty()) list += ',';
