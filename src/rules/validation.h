@@ -1,7 +1,8 @@
 #pragma once
 
 #include "rules/board.h"
-#include "rules/game_state.h"
+#include "rules/move.h"
+#include "rules/move_rights.h"
 
 namespace darv {
 
@@ -14,7 +15,7 @@ struct HumanMoveRules {
     int enPassantFile = 0;
 };
 
-HumanMoveRules HumanMoveRulesOf(const GameState& state);
+HumanMoveRules HumanMoveRulesOf(const MoveRights& rights);
 
 enum class MoveKind { Normal, Castling, EnPassant };
 
@@ -49,10 +50,9 @@ MoveVerdict CheckHumanMove(Board& board, const HumanMoveRules& rules, const Move
 MoveVerdict CheckHumanMove(Board& board, const HumanMoveRules& rules, const Move& move,
                            bool computerKingAttacked);
 
-// The validation of the one-player program: clears moveFound and enPassantCapture, records
-// enteredMove, checks and makes the move, then sets moveFound, enPassantCapture, the castling
+// The validation of the one-player program: checks and makes the move, then sets the castling
 // rights and humanDoubleStepFile from it. The from-square must hold a person's piece.
-MoveVerdict ValidateHumanMove(Board& board, GameState& state, const Move& move);
+MoveVerdict ValidateHumanMove(Board& board, MoveRights& rights, const Move& move);
 
 // Empties the square of the pawn taken en passant. The acceptance sequence does it after the
 // redraw and the check test, so validation leaves the pawn standing.

@@ -23,11 +23,11 @@ bool Darv2EntryHost::TakeBackOnEscape() {
     if (!game_.takeBackAllowed) return false;
     RestoreBoardFromShown(game_.board, game_.shown);
     game_.recorder.TakeBack();
-    game_.screen.RedrawAllSquares(game_.board, game_.shown, game_.state.humanColour);
+    game_.screen.RedrawAllSquares(game_.board, game_.shown, game_.humanColour);
     players_.sideToMove = Other(players_.sideToMove);
     game_.takeBackAllowed = false;
     // The two-row step taken back offers no en passant any more.
-    game_.state.enPassantFile = 0;
+    players_.enPassantFile = 0;
     return true;
 }
 

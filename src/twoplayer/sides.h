@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "rules/board.h"
-#include "rules/game_state.h"
+#include "rules/move.h"
 #include "rules/validation.h"
 
 namespace darv {

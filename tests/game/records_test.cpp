@@ -84,11 +84,11 @@ TEST_F(MoveClockTest, SecondsFieldWrapIsFollowed) {
 }
 
 TEST_F(MoveClockTest, EachRowKeepsTheTimeLastShownOnIt) {
-    clock.clockRow = 23;
+    clock.ShowOnRow(23);
     clock.StartMoveClock();
     p.clock.Pass(12);
     clock.ShowMoveClock();
-    clock.clockRow = 22;
+    clock.ShowOnRow(22);
     clock.StartMoveClock();
     p.clock.Pass(3);
     clock.ShowMoveClock();

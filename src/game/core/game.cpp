@@ -20,15 +20,15 @@ Game::Game(Platform& machine, const ScreenProfile& profile, CursorProfile cursor
       keys(machine.keyboard),
       clock(machine.clock, machine.display),
       printer(machine.printer, screen, keys, clock),
-      entry(machine, screen, keys, board, state, cursor),
+      entry(machine, screen, keys, board, turn.moveFound, cursor),
       recorder(machine.disk, machine.clock, machine.recordView,
                GameRecordFileName(std::getenv("DARVOLT_PGN"))) {
     SetUpInitialPosition(board);
 }
 
 void RecordMove(Game& game, const Move& screenMove, PieceCode promotion, std::string_view mover) {
-    game.recorder.AddMove(screenMove, game.state.humanColour, promotion,
-                          MoveClockSeconds(game.clock), mover);
+    game.recorder.AddMove(screenMove, game.humanColour, promotion, MoveClockSeconds(game.clock),
+                          mover);
 }
 
 }  // namespace darv

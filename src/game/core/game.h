@@ -5,12 +5,12 @@
 #include "game/core/game_recorder.h"
 #include "game/core/move_clock.h"
 #include "game/core/printer_log.h"
+#include "game/core/turn_state.h"
 #include "input/key_reader.h"
 #include "input/move_entry.h"
 #include "platform/adapter/handoff_block.h"
 #include "platform/platform.h"
 #include "rules/board.h"
-#include "rules/game_state.h"
 #include "screen/game_screen.h"
 #include "screen/screen_profile.h"
 
@@ -20,11 +20,12 @@ namespace darv {
 // start-up.
 HandoffBlock ReadHandoffBlock(Memory& memory);
 
-// The one game in memory, as both game programs keep it: the position and
-// its state, the screen, the keys, the move clock, the printer log and move
-// entry. A program builds it afresh at every start and restart, so nothing of
-// a previous game survives; what only one program has (the computer's
-// opponent, the side to move of two players) sits beside it in that program.
+// The one game in memory, as both game programs keep it: the position, the
+// person's colour, the turn's record, the screen, the keys, the move clock,
+// the printer log and move entry. A program builds it afresh at every start
+// and restart, so nothing of a previous game survives; what only one program
+// has (the rights the rules take, the computer's opponent, the side to move
+// of two players) sits beside it in that program.
 struct Game {
     Game(Platform& machine, const ScreenProfile& profile, CursorProfile cursor);
     Game(const Game&) = delete;
@@ -35,7 +36,9 @@ struct Game {
     Board board;
     // The position as last settled and drawn; the take-back copy.
     ShownBoard shown;
-    GameState state;
+    // +1 the person plays White, -1 Black; only the drawing colours and the notation follow it.
+    std::int16_t humanColour = 1;
+    TurnState turn;
     GameScreen screen;
     KeyReader keys;
     MoveClock clock;
@@ -59,7 +62,7 @@ void RecordMove(Game& game, const Move& screenMove, PieceCode promotion, std::st
 
 // The side whose pieces are the positive codes of the board.
 inline Side PositiveSide(const Game& game) {
-    return game.state.humanColour == 1 ? Side::White : Side::Black;
+    return game.humanColour == 1 ? Side::White : Side::Black;
 }
 
 }  // namespace darv
