@@ -7,6 +7,7 @@
 #include "platform/joystick.h"
 #include "platform/keyboard.h"
 #include "platform/memory.h"
+#include "platform/port_settings.h"
 #include "platform/printer.h"
 #include "platform/programs.h"
 #include "platform/speaker.h"
@@ -32,6 +33,8 @@ struct Platform {
     // person saw the computer think, could take his move back and could stop
     // self-play. 0 answers as soon as the move is found.
     double minimumThinkingSeconds = 0.0;
+    // The port's settings as the program was started with them.
+    PortSettings settings{};
 };
 
 }  // namespace darv

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 #include <string_view>
 
@@ -21,5 +22,10 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    return darv::RunScript(darv::AllPrograms(), argc, argv);
+    // The game record's file is the game programs' own setting.
+    darv::PortSettings settings;
+    if (const char* record = std::getenv("DARVOLT_PGN"); record != nullptr && *record != '\0') {
+        settings.gameRecord = record;
+    }
+    return darv::RunScript(darv::AllPrograms(), argc, argv, settings);
 }

@@ -1,7 +1,5 @@
 #include "game/core/game.h"
 
-#include <cstdlib>
-
 #include "platform/memory.h"
 #include "rules/position.h"
 
@@ -22,7 +20,7 @@ Game::Game(Platform& machine, const ScreenProfile& profile, CursorProfile cursor
       printer(machine.printer, screen, keys, clock),
       entry(machine, screen, keys, board, state, cursor),
       recorder(machine.disk, machine.clock, machine.recordView,
-               GameRecordFileName(std::getenv("DARVOLT_PGN"))) {
+               GameRecordFileName(machine.settings.gameRecord.value_or("").string())) {
     SetUpInitialPosition(board);
 }
 

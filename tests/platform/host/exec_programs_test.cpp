@@ -26,7 +26,8 @@ TEST(ExecPrograms, LooksOnlyInItsFolderForALowerCaseExecutable) {
     ScratchDirectory dir;
     MapMemory memory;
     bool replaced = false;
-    ExecPrograms programs{memory, [&] { replaced = true; }, dir.path()};
+    const PortSettings settings;
+    ExecPrograms programs{memory, settings, [&] { replaced = true; }, dir.path()};
     EXPECT_EQ(programs.ExecutableFor("DARV1"), dir.path() / "darv1");
 
     EXPECT_EQ(programs.Start("DARV1"), StartError::NotFound);
@@ -53,7 +54,9 @@ TEST(ExecPrograms, ReplacesTheProcessAndHandsOverTheThreeBytes) {
         memory.Poke(address::kHandoffBlock, 0);
         memory.Poke(address::kHandoffBlock + 1, 43);
         memory.Poke(address::kHandoffBlock + 2, 1);
-        ExecPrograms programs{memory, [&] { dir.WriteFile("closed", "window"); }, dir.path()};
+        const PortSettings settings;
+        ExecPrograms programs{memory, settings, [&] { dir.WriteFile("closed", "window"); },
+                              dir.path()};
         programs.Start("DARV1");
         ::_exit(99);  // only reached when the start failed
     }

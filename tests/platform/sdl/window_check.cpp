@@ -344,11 +344,16 @@ int main(int argc, char** argv) {
     const bool child = std::getenv(darv::kChildVariable) != nullptr;
     const bool automatic = argc > 1 && std::string_view{argv[1]} == "--auto";
     const double holdSeconds = argc > 2 ? std::stod(argv[2]) : 0.0;
+    // As the program layer reads it: the block the parent left.
+    const char* block = std::getenv(darv::kHandoffVariable);
+    const darv::HandoffBlock handoff =
+        block == nullptr ? darv::HandoffBlock{}
+                         : darv::HandoffBlock::Parse(block).value_or(darv::HandoffBlock{});
     return darv::RunOnSdl(
         "DARVOLT",
         [&](darv::Platform& platform) {
             if (child) return darv::RunChild(platform);
             return automatic ? darv::RunChecks(platform, holdSeconds) : darv::RunManual(platform);
         },
-        darv::PortSettings{});
+        darv::PortSettings{}, handoff);
 }
