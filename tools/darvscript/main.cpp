@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "apps/all_programs.h"
-#include "platform/headless/script_arguments.h"
-#include "platform/headless/script_runner.h"
+#include "script/script_arguments.h"
+#include "script/script_runner.h"
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {

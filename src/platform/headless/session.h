@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/adapter/adapter.h"
-#include "platform/backend.h"
+#include "platform/program_entry.h"
 #include "platform/disk.h"
 #include "platform/headless/baton.h"
 #include "platform/headless/headless_options.h"

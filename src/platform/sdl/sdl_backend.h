@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/adapter/handoff_block.h"
-#include "platform/backend.h"
+#include "platform/program_entry.h"
 #include "platform/port_settings.h"
 
 namespace darv {

@@ -11,7 +11,7 @@
 #include <iostream>
 
 #include "platform/adapter/png.h"
-#include "platform/backend.h"
+#include "platform/program_entry.h"
 
 namespace darv {
 namespace {

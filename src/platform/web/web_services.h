@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/program_entry.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/programs.h"

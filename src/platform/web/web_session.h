@@ -4,7 +4,7 @@
 
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/low_memory.h"
-#include "platform/backend.h"
+#include "platform/program_entry.h"
 #include "platform/platform.h"
 #include "platform/web/browser_pump.h"
 #include "platform/web/web_files.h"

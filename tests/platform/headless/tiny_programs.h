@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/program_entry.h"
 #include "platform/platform.h"
 
 namespace darv::testing {

@@ -1,4 +1,4 @@
-#include "platform/headless/script_command.h"
+#include "script/script_command.h"
 
 #include <charconv>
 #include <functional>

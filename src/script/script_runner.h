@@ -3,10 +3,10 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "platform/backend.h"
 #include "platform/headless/headless_options.h"
 #include "platform/headless/session.h"
 #include "platform/port_settings.h"
+#include "platform/program_entry.h"
 
 namespace darv {
 

@@ -1,4 +1,4 @@
-#include "platform/port_options.h"
+#include "run/port_options.h"
 
 #include <algorithm>
 #include <array>

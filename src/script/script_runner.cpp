@@ -1,4 +1,4 @@
-#include "platform/headless/script_runner.h"
+#include "script/script_runner.h"
 
 #include <cstdio>
 #include <fstream>
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/headless/headless_programs.h"
-#include "platform/headless/script_arguments.h"
-#include "platform/headless/script_command.h"
 #include "platform/headless/virtual_clock.h"
+#include "script/script_arguments.h"
+#include "script/script_command.h"
 
 namespace darv {
 

@@ -1,4 +1,4 @@
-#include "platform/backend.h"
+#include "run/run_program.h"
 
 #include <unistd.h>
 
@@ -15,9 +15,9 @@
 
 #include "platform/adapter/handoff_block.h"
 #include "platform/game_record_view.h"
-#include "platform/headless/script_runner.h"
-#include "platform/port_options.h"
-#include "platform/program_help.h"
+#include "run/port_options.h"
+#include "run/program_help.h"
+#include "script/script_runner.h"
 #ifdef DARV_WITH_SDL
 #include "platform/sdl/sdl_backend.h"
 #endif
