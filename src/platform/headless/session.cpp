@@ -8,7 +8,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/adapter/low_memory.h"
+#include "platform/low_memory/low_memory.h"
 #include "platform/adapter/png.h"
 #include "platform/headless/baton.h"
 #include "platform/headless/headless_clock.h"

@@ -6,7 +6,7 @@
 
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/handoff_block.h"
-#include "platform/adapter/low_memory.h"
+#include "platform/low_memory/low_memory.h"
 #include "platform/host/exec_programs.h"
 #include "platform/host/file_printer.h"
 #include "platform/host/posix_disk.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/adapter/adapter.h"
-#include "platform/adapter/low_memory.h"
+#include "platform/low_memory/low_memory.h"
 #include "platform/program_entry.h"
 #include "platform/platform.h"
 #include "platform/web/browser_pump.h"
