@@ -7,7 +7,7 @@
 #include "platform/headless/headless_programs.h"
 #include "platform/headless/key_names.h"
 #include "platform/headless/virtual_clock.h"
-#include "platform/pointer/pointer_keys.h"
+#include "platform/pointer.h"
 
 namespace darv {
 

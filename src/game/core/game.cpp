@@ -15,7 +15,7 @@ Game::Game(Platform& machine, const ScreenProfile& profile, CursorProfile cursor
     : platform(machine),
       handoff(ReadHandoffBlock(machine.memory)),
       screen(machine, profile, handoff.colourDisplay, handoff.horizontalSync),
-      keys(machine.keyboard),
+      keys(machine.keyboard, machine.pointer, machine.display),
       clock(machine.clock, machine.display),
       printer(machine.printer, screen, keys, clock),
       entry(machine, screen, keys, board, state, cursor),

@@ -21,7 +21,6 @@
 #include "platform/headless/pacer.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/host/posix_disk.h"
-#include "platform/pointer/pointer_keys.h"
 
 namespace darv {
 
@@ -62,6 +61,7 @@ struct HeadlessSession::Machine {
           platform{display, keyboard, joystick, programClock, speaker,
                    printer, disk,     starter,  memory} {
         platform.recordView = &record;
+        platform.pointer = &keyboard;
         platform.minimumThinkingSeconds = options.minimumThinkingSeconds;
         platform.settings = options.settings;
     }
@@ -185,9 +185,7 @@ void HeadlessSession::PushKey(std::string key) {
 }
 
 void HeadlessSession::Click(Point pixel) {
-    for (std::string& key : KeysForPointer(ScreenText::Of(machine_->display), pixel)) {
-        machine_->keyboard.Push(std::move(key));
-    }
+    machine_->keyboard.PushClick(pixel);
 }
 
 void HeadlessSession::SetStick(Stick stick, int horizontal, int vertical) {

@@ -67,8 +67,8 @@ public:
     void PushKey(std::string key);     // one key in the keyboard's form
     void SetStick(Stick stick, int horizontal, int vertical);
     void PressButton(Stick stick);  // press and release
-    // A click on a pixel of the picture as the screen now shows it: the keys
-    // it means (see KeysForPointer).
+    // A click on a pixel of the picture, which the program reads as the keys
+    // that its screen shows there when it next looks for a key.
     void Click(Point pixel);
     void CloseWindow();             // as the user closes a program's window
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "platform/adapter/handoff_block.h"
-#include "platform/program_entry.h"
 #include "platform/port_settings.h"
+#include "platform/program_entry.h"
 
 namespace darv {
 

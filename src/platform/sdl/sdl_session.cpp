@@ -52,14 +52,15 @@ SdlSession::SdlSession(std::string_view programName, const PortSettings& setting
       settings_(settings),
       audio_(settings.volumePercent),
       pump_(
-          window_, keys_, audio_, joystick_, [this] { TakeScreenshot(); }, [this] { ShowTitle(); },
-          [this](double nowSeconds) { AfterEvents(nowSeconds); }),
+          window_, keys_, clicks_, audio_, joystick_, [this] { TakeScreenshot(); },
+          [this] { ShowTitle(); }, [this](double nowSeconds) { AfterEvents(nowSeconds); }),
       memory_(adapter_, clock_, LowMemorySettings{.handoff = handoff}),
       printer_(PrinterTarget(settings), ReportOnStandardError(programName)),
       programs_(memory_, settings_, [this] { Shutdown(); }),
       platform_{adapter_, keyboard_, joystick_, clock_, speaker_, printer_, disk_, *this, memory_} {
     platform_.minimumThinkingSeconds = settings.thinkSeconds.value_or(kWindowThinkSeconds);
     platform_.settings = settings;
+    platform_.pointer = &clicks_;
 }
 
 SdlSession::~SdlSession() {

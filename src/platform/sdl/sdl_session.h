@@ -6,11 +6,12 @@
 
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/handoff_block.h"
-#include "platform/low_memory/low_memory.h"
 #include "platform/host/exec_programs.h"
 #include "platform/host/file_printer.h"
 #include "platform/host/posix_disk.h"
+#include "platform/low_memory/low_memory.h"
 #include "platform/platform.h"
+#include "platform/pointer.h"
 #include "platform/port_settings.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/event_pump.h"
@@ -54,6 +55,7 @@ private:
     Adapter adapter_;
     SdlWindow window_{adapter_};
     KeyQueue keys_;
+    ClickQueue clicks_;
     AudioOutput audio_;
     SdlJoystick joystick_;
     EventPump pump_;

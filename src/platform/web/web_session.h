@@ -4,8 +4,8 @@
 
 #include "platform/adapter/adapter.h"
 #include "platform/low_memory/low_memory.h"
-#include "platform/program_entry.h"
 #include "platform/platform.h"
+#include "platform/program_entry.h"
 #include "platform/web/browser_pump.h"
 #include "platform/web/web_files.h"
 #include "platform/web/web_joystick.h"
