@@ -8,7 +8,6 @@
 #include <thread>
 #include <utility>
 
-#include "platform/low_memory/low_memory.h"
 #include "platform/adapter/png.h"
 #include "platform/headless/baton.h"
 #include "platform/headless/headless_clock.h"
@@ -21,6 +20,7 @@
 #include "platform/headless/pacer.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/host/posix_disk.h"
+#include "platform/low_memory/low_memory.h"
 
 namespace darv {
 
