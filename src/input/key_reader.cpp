@@ -24,8 +24,8 @@ const std::string& KeyReader::Poll() {
 
 std::string KeyReader::TakePointedKey() {
     if (pointer_ == nullptr) return "";
-    // Read against the screen as it stands now, which is the one the person pointed at:
-    // the program has done nothing since it last found no key waiting.
+    // Each click is read against the screen as it stands when the program next looks for a
+    // key: the screen that the person pointed at.
     while (const auto pixel = pointer_->TakeClick()) {
         std::vector<std::string> keys = KeysForPointer(ScreenText::Of(*display_), *pixel);
         if (keys.empty()) continue;
