@@ -84,8 +84,8 @@ void BrowserPump::TakeEvents() {
     // A click or a tap on the picture goes to the program as its pixel.
     while (const auto press = page::TakePointer()) {
         const page::CanvasSize canvas = page::Canvas();
-        const auto pixel =
-            PicturePixelAt(adapter_, canvas.width, canvas.height, press->x, press->y);
+        const auto pixel = PicturePixelAt(adapter_, canvas.width, canvas.height, press->x, press->y,
+                                          BorderUnitsForShift(adapter_.HorizontalShiftPixels()));
         if (pixel) clicks_.Push(*pixel);
     }
 }
