@@ -3,9 +3,10 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "platform/backend.h"
 #include "platform/headless/headless_options.h"
 #include "platform/headless/session.h"
+#include "platform/port_settings.h"
+#include "platform/program_entry.h"
 
 namespace darv {
 
@@ -15,9 +16,10 @@ namespace darv {
 int RunScriptCommands(HeadlessSession& session, std::istream& in, std::ostream& out,
                       std::ostream& err);
 
-// The darvscript command: darvscript [options] PROGRAM [SCRIPT]. Exit
-// status 0 or 1 as above; 2 for a bad command line.
-int RunScript(const ProgramRegistry& programs, int argc, char** argv);
+// The darvscript command: darvscript [options] PROGRAM [SCRIPT], the program
+// handed `settings`. Exit status 0 or 1 as above; 2 for a bad command line.
+int RunScript(const ProgramRegistry& programs, int argc, char** argv,
+              const PortSettings& settings = {});
 
 // The named program on the headless machine with the given options, driven
 // by the commands on in. A temporary disk folder is named on out's first line.

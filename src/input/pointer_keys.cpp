@@ -1,10 +1,12 @@
-#include "platform/pointer/pointer_keys.h"
+#include "input/pointer_keys.h"
 
 #include <cctype>
 #include <optional>
 #include <string_view>
 
+#include "input/entry_texts.h"
 #include "platform/keyboard.h"
+#include "screen/layout.h"
 
 namespace darv {
 namespace {
@@ -118,7 +120,7 @@ std::optional<std::string> KeyShownAt(const ScreenText& screen, int row, int col
     if (auto key = BracketedKeyAt(text, at)) return key;
     const Word word = WordAround(text, at);
     const std::string_view shown = std::string_view(text).substr(word.begin, word.end - word.begin);
-    if (row == pointer::kLegendRow) {
+    if (row == layout::kLegendRow) {
         if (auto key = FunctionKeyLabel(shown)) return key;
     }
     return DigitLabel(shown, at - word.begin);
@@ -136,7 +138,7 @@ std::optional<char> LoneLetterAt(const ScreenText& screen, int row, int column) 
 // The promotion prompt lists its pieces as "N,B,R" and "OR Q" in the panel:
 // a click on one of those letters gives it.
 std::optional<std::string> PromotionPieceAt(const ScreenText& screen, int row, int column) {
-    using namespace pointer;
+    using namespace entry;
     if (!screen.graphics || !screen.Shows(kPromptRow, kPanelColumn, "PROMOTE")) return std::nullopt;
     if (column < kPanelColumn) return std::nullopt;
     const auto letter = LoneLetterAt(screen, row, column);
@@ -180,7 +182,7 @@ std::optional<std::string> AskedKey(const ScreenText& screen) {
 // its prompt (or the refusal of a key) stands in the panel, and the marker
 // under the next character stands at the first place of a square.
 bool AwaitsSquare(const ScreenText& screen) {
-    using namespace pointer;
+    using namespace entry;
     if (!screen.graphics) return false;
     const bool prompt = screen.Shows(kPromptRow, kPanelColumn, "ENTER") &&
                         (screen.Shows(kPromptWordRow, kPanelColumn, "MOVE") ||
@@ -191,13 +193,13 @@ bool AwaitsSquare(const ScreenText& screen) {
     if (screen.At(kMarkerRow, kPanelColumn) == kUpArrow) return true;
     // The to-square's place, unless the editor asks for a piece's colour there.
     return screen.At(kMarkerRow, kPanelColumn + 4) == kUpArrow &&
-           screen.At(kSquaresRow, kPieceEntryColumn) != '=';
+           screen.At(kSquaresRow, editor::kEqualsColumn) != '=';
 }
 
 // The file letter and row digit of the square under the pixel, if any.
 Keys SquareKeys(Point pixel) {
-    using namespace pointer;
-    if (pixel.x >= 8 * kSquareWidthPx || pixel.y >= 8 * kSquareHeightPx) return {};
+    using namespace layout;
+    if (pixel.x >= kBoardWidthPx || pixel.y >= kBoardHeightPx) return {};
     const int file = pixel.x / kSquareWidthPx + 1;
     const int row = 8 - pixel.y / kSquareHeightPx;
     return {std::string(1, static_cast<char>('A' + file - 1)),
@@ -205,10 +207,6 @@ Keys SquareKeys(Point pixel) {
 }
 
 }  // namespace
-
-Point CellCentre(int row, int column) {
-    return {(column - 1) * kCellSize + kCellSize / 2, (row - 1) * kCellSize + kCellSize / 2};
-}
 
 std::vector<std::string> KeysForPointer(const ScreenText& screen, Point pixel) {
     if (pixel.x < 0 || pixel.y < 0) return {};

@@ -1,4 +1,4 @@
-#include "platform/headless/script_runner.h"
+#include "script/script_runner.h"
 #include "tiny_programs.h"
 
 int main(int argc, char** argv) {

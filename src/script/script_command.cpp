@@ -1,4 +1,4 @@
-#include "platform/headless/script_command.h"
+#include "script/script_command.h"
 
 #include <charconv>
 #include <functional>
@@ -7,7 +7,7 @@
 #include "platform/headless/headless_programs.h"
 #include "platform/headless/key_names.h"
 #include "platform/headless/virtual_clock.h"
-#include "platform/pointer/pointer_keys.h"
+#include "platform/pointer.h"
 
 namespace darv {
 

@@ -1,5 +1,6 @@
-#include "platform/port_options.h"
+#include "run/port_options.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <system_error>
@@ -41,55 +42,55 @@ struct Setting {
     std::string_view variable;
     std::string_view accepted;
     std::string_view fallback;
-    bool (*apply)(std::string_view value, PortOptions& options);
+    bool (*apply)(std::string_view value, PortSettings& options);
 };
 
 // clang-format off
 constexpr std::array kSettings = {
     Setting{"--backend", "DARVOLT_BACKEND", "sdl or headless", "sdl",
-        [](std::string_view value, PortOptions& options) {
+        [](std::string_view value, PortSettings& options) {
             if (value != "sdl" && value != "headless") return false;
             options.backend = value;
             return true;
         }},
     Setting{"--scale", "DARVOLT_SCALE", "a whole number 1 to 16", "4",
-        [](std::string_view value, PortOptions& options) {
+        [](std::string_view value, PortSettings& options) {
             const auto scale = WholeNumber(value, 1, 16);
             if (scale) options.scale = *scale;
             return scale.has_value();
         }},
     Setting{"--fullscreen", "DARVOLT_FULLSCREEN", "0 or 1", "0",
-        [](std::string_view value, PortOptions& options) {
+        [](std::string_view value, PortSettings& options) {
             const auto on = WholeNumber(value, 0, 1);
             if (on) options.fullscreen = *on == 1;
             return on.has_value();
         }},
     Setting{"--volume", "DARVOLT_VOLUME", "a whole number 0 to 100", "25",
-        [](std::string_view value, PortOptions& options) {
+        [](std::string_view value, PortSettings& options) {
             const auto volume = WholeNumber(value, 0, 100);
             if (volume) options.volumePercent = *volume;
             return volume.has_value();
         }},
     Setting{"--think", "DARVOLT_THINK", "a number of seconds 0 to 60", "1",
-        [](std::string_view value, PortOptions& options) {
+        [](std::string_view value, PortSettings& options) {
             const auto seconds = Seconds(value, kLongestThinkSeconds);
             if (seconds) options.thinkSeconds = *seconds;
             return seconds.has_value();
         }},
     Setting{"--printer", "DARVOLT_PRINTER", "a file or device name", "DARVOLT.LOG",
-        [](std::string_view value, PortOptions& options) {
+        [](std::string_view value, PortSettings& options) {
             if (value.empty()) return false;
             options.printer = std::filesystem::path(value);
             return true;
         }},
     Setting{"--pgn", "DARVOLT_PGN", "a file name or off", "DARVOLT.PGN",
-        [](std::string_view value, PortOptions& options) {
+        [](std::string_view value, PortSettings& options) {
             if (value.empty()) return false;
             options.gameRecord = std::filesystem::path(value);
             return true;
         }},
     Setting{"--disk", "DARVOLT_DISK", "an existing folder", "the current folder",
-        [](std::string_view value, PortOptions& options) {
+        [](std::string_view value, PortSettings& options) {
             if (value.empty() || !IsFolder(value)) return false;
             options.disk = std::filesystem::path(value);
             return true;
@@ -119,19 +120,12 @@ ProgramCommand ReadProgramCommand(std::string_view command,
     const std::string prefix = std::string(command) + ": ";
     const std::string seeHelp = " (see " + std::string(command) + " --help)";
 
-    for (const Setting& setting : kSettings) {
-        const char* value = environment(std::string(setting.variable).c_str());
-        if (value == nullptr || *value == '\0' || setting.apply(value, result.options)) continue;
-        // A window where a script expected none would wait for a person forever.
-        if (setting.variable == "DARVOLT_BACKEND") {
-            result.error = prefix + "DARVOLT_BACKEND " + Quoted(value) + " is not sdl or headless";
-            return result;
-        }
-        result.warnings.push_back(prefix + std::string(setting.variable) + " " + Quoted(value) +
-                                  " is not " + std::string(setting.accepted) + "; using " +
-                                  std::string(setting.fallback));
-    }
-
+    // The command line first, so that a setting it gives leaves its variable unread.
+    struct Given {
+        const Setting* setting;
+        std::string_view value;
+    };
+    std::vector<Given> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view option = arguments[i];
         if (option == "--help" || option == "-h") {
@@ -143,7 +137,7 @@ ProgramCommand ReadProgramCommand(std::string_view command,
             continue;
         }
         if (option == "--user-data") {
-            result.options.userDataDisk = true;
+            result.settings.userDataDisk = true;
             continue;
         }
         if (!option.starts_with("-")) {
@@ -168,12 +162,34 @@ ProgramCommand ReadProgramCommand(std::string_view command,
                 prefix + std::string(option) + " needs " + std::string(setting->accepted) + seeHelp;
             return result;
         }
-        if (!setting->apply(*value, result.options)) {
+        PortSettings checked;
+        if (!setting->apply(*value, checked)) {
             result.error = prefix + std::string(option) + " " + Quoted(*value) + " is not " +
                            std::string(setting->accepted) + seeHelp;
             return result;
         }
+        given.push_back({setting, *value});
     }
+    // --help and --version answer whatever the variables say.
+    if (result.request != ProgramRequest::Run) return result;
+
+    for (const Setting& setting : kSettings) {
+        const bool byOption = std::any_of(given.begin(), given.end(),
+                                          [&](const Given& g) { return g.setting == &setting; });
+        if (byOption) continue;
+        const char* value = environment(std::string(setting.variable).c_str());
+        if (value == nullptr || *value == '\0' || setting.apply(value, result.settings)) continue;
+        // A window where a script expected none would wait for a person forever.
+        if (setting.variable == "DARVOLT_BACKEND") {
+            result.error = prefix + "DARVOLT_BACKEND " + Quoted(value) + " is not sdl or headless";
+            return result;
+        }
+        result.warnings.push_back(prefix + std::string(setting.variable) + " " + Quoted(value) +
+                                  " is not " + std::string(setting.accepted) + "; using " +
+                                  std::string(setting.fallback));
+    }
+    // In the order given, so that the last of a repeated option counts.
+    for (const Given& option : given) option.setting->apply(option.value, result.settings);
     return result;
 }
 

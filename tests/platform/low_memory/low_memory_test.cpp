@@ -5,7 +5,7 @@
 
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/handoff_block.h"
-#include "platform/adapter/low_memory.h"
+#include "platform/low_memory/low_memory.h"
 
 namespace darv {
 namespace {

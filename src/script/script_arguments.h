@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "platform/headless/headless_options.h"
-#include "platform/headless/script_command.h"
+#include "script/script_command.h"
 
 namespace darv {
 

@@ -1,4 +1,4 @@
-#include "platform/pointer/screen_text.h"
+#include "input/screen_text.h"
 
 namespace darv {
 

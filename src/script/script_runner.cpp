@@ -1,4 +1,4 @@
-#include "platform/headless/script_runner.h"
+#include "script/script_runner.h"
 
 #include <cstdio>
 #include <fstream>
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/headless/headless_programs.h"
-#include "platform/headless/script_arguments.h"
-#include "platform/headless/script_command.h"
 #include "platform/headless/virtual_clock.h"
+#include "script/script_arguments.h"
+#include "script/script_command.h"
 
 namespace darv {
 
@@ -210,7 +210,8 @@ int RunScriptSession(const ProgramRegistry& programs, std::string_view program,
     return RunScriptCommands(session, in, out, err);
 }
 
-int RunScript(const ProgramRegistry& programs, int argc, char** argv) {
+int RunScript(const ProgramRegistry& programs, int argc, char** argv,
+              const PortSettings& settings) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     auto parsed = ParseScriptArguments(arguments);
     if (const auto* error = std::get_if<ScriptError>(&parsed)) {
@@ -218,6 +219,7 @@ int RunScript(const ProgramRegistry& programs, int argc, char** argv) {
         return 2;
     }
     auto& invocation = std::get<ScriptInvocation>(parsed);
+    invocation.options.settings = settings;
     if (!invocation.script) {
         return RunScriptSession(programs, invocation.program, std::move(invocation.options),
                                 std::cin, std::cout, std::cerr);

@@ -1,4 +1,4 @@
-#include "platform/adapter/low_memory.h"
+#include "platform/low_memory/low_memory.h"
 
 namespace darv {
 namespace {

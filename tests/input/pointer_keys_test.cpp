@@ -1,4 +1,4 @@
-#include "platform/pointer/pointer_keys.h"
+#include "input/pointer_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -7,23 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "input/entry_texts.h"
 #include "platform/keyboard.h"
-#include "screen/layout.h"
+#include "platform/pointer.h"
 
 namespace darv {
 namespace {
-
-// The pointer reads the game screen's layout from what it shows.
-static_assert(pointer::kSquareWidthPx == layout::kSquareWidthPx);
-static_assert(pointer::kSquareHeightPx == layout::kSquareHeightPx);
-static_assert(pointer::kPanelColumn == entry::kPanelColumn);
-static_assert(pointer::kPromptRow == entry::kPromptRow);
-static_assert(pointer::kPromptWordRow == entry::kPromptWordRow);
-static_assert(pointer::kSquaresRow == entry::kSquaresRow);
-static_assert(pointer::kMarkerRow == entry::kMarkerRow);
-static_assert(pointer::kPieceEntryColumn == editor::kEqualsColumn);
-static_assert(pointer::kLegendRow == layout::kLegendRow);
 
 constexpr char kUp = 24;
 constexpr char kRight = 26;

@@ -1,4 +1,4 @@
-#include "platform/program_help.h"
+#include "run/program_help.h"
 
 namespace darv {
 namespace {

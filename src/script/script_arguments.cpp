@@ -1,4 +1,4 @@
-#include "platform/headless/script_arguments.h"
+#include "script/script_arguments.h"
 
 #include <charconv>
 #include <vector>

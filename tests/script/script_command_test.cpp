@@ -1,8 +1,8 @@
-#include "platform/headless/script_command.h"
+#include "script/script_command.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/script_arguments.h"
+#include "script/script_arguments.h"
 #include "platform/keyboard.h"
 
 namespace darv {
