@@ -37,7 +37,7 @@ CommandResult Darv2Commands::BlackMovesNext() {
     players_.sideToMove = Colour::Black;
     game_.recorder.AfterEdit(game_.board, game_.humanColour, Side::Black);
     // A position set up by hand holds no move to take back.
-    game_.takeBackAllowed = false;
+    game_.ForbidTakeBack();
     return CommandResult::EndEntry(EntryOutcome::EnterAgain);
 }
 
@@ -46,7 +46,7 @@ CommandResult Darv2Commands::WhiteMovesNext() {
     game_.screen.ClearMessagePanel();
     players_.sideToMove = Colour::White;
     game_.recorder.AfterEdit(game_.board, game_.humanColour, Side::White);
-    game_.takeBackAllowed = false;
+    game_.ForbidTakeBack();
     return CommandResult::EndEntry(EntryOutcome::EnterAgain);
 }
 

@@ -15,17 +15,17 @@ bool Darv2EntryHost::MayMoveFrom(PieceCode code) const {
 }
 
 void Darv2EntryHost::MoveBegun() {
-    game_.takeBackAllowed = false;
+    game_.ForbidTakeBack();
     CopyBoardToShown(game_.board, game_.shown);
 }
 
 bool Darv2EntryHost::TakeBackOnEscape() {
-    if (!game_.takeBackAllowed) return false;
+    if (!game_.TakeBackAllowed()) return false;
     RestoreBoardFromShown(game_.board, game_.shown);
     game_.recorder.TakeBack();
     game_.screen.RedrawAllSquares(game_.board, game_.shown, game_.humanColour);
-    players_.sideToMove = Other(players_.sideToMove);
-    game_.takeBackAllowed = false;
+    players_.PassTurn();
+    game_.ForbidTakeBack();
     // The two-row step taken back offers no en passant any more.
     players_.enPassantFile = 0;
     return true;

@@ -27,6 +27,8 @@ struct TwoPlayers {
     const CastlingFlags& FlagsOf(Colour colour) const {
         return colour == Colour::White ? white : black;
     }
+    // The move made or taken back: the other side moves.
+    void PassTurn() { sideToMove = Other(sideToMove); }
     // The draw test for the colour's move: true for a draw.
     bool Repeats(Colour colour, const Move& move) {
         return colour == Colour::White

@@ -36,7 +36,7 @@ bool CheckTestEndsGame(Game& game, const TwoPlayers& players, Colour mover,
         return false;
     }
     if (VerdictFor(board, players, attacked, enPassantFile) == MateVerdict::Mated) {
-        game.endMessage = two_player_end::kMate;
+        game.EndWith(two_player_end::kMate);
         return true;
     }
     game.screen.AnnounceCheck();
@@ -83,11 +83,11 @@ Darv2Event AcceptMove(Darv2Game& program, const MoveVerdict& verdict, const Move
             RecordMove(game, move, 0, ColourName(mover));
             game.screen.DrawSquare(game.board, move.fromRow, move.fromFile, game.humanColour);
             game.screen.DrawSquare(game.board, move.toRow, move.toFile, game.humanColour);
-            game.endMessage = two_player_end::kDraw;
+            game.EndWith(two_player_end::kDraw);
             return Darv2Event::GameOver;
         }
     }
-    if (game.printer.printerOn) game.printer.PrintMoveRecord(game.board, game.humanColour, squares);
+    game.printer.LogMove(game.board, game.humanColour, squares);
     if (promotes) {
         const PieceCode chosen = PromptPromotion(game.screen, game.keys);
         game.board.At(move.toRow, move.toFile) =
@@ -101,8 +101,8 @@ Darv2Event AcceptMove(Darv2Game& program, const MoveVerdict& verdict, const Move
     }
     players.enPassantFile = static_cast<std::int16_t>(enPassantFile);
     if (takenPawn) RemoveCapturedPawn(game, *takenPawn);
-    players.sideToMove = Other(mover);
-    game.takeBackAllowed = true;
+    players.PassTurn();
+    game.AllowTakeBack();
     return Darv2Event::MoveMade;
 }
 
@@ -120,10 +120,10 @@ Darv2Event TurnStart(Darv2Game& program) {
         case MateVerdict::HasWayOut:
             return Darv2Event::TurnBegun;
         case MateVerdict::Mated:
-            game.endMessage = two_player_end::kMate;
+            game.EndWith(two_player_end::kMate);
             return Darv2Event::GameOver;
         case MateVerdict::Stalemated:
-            game.endMessage = end_messages::kStalemate;
+            game.EndWith(end_messages::kStalemate);
             return Darv2Event::GameOver;
     }
     return Darv2Event::TurnBegun;

@@ -24,6 +24,16 @@ Game::Game(Platform& machine, const ScreenProfile& profile, CursorProfile cursor
     SetUpInitialPosition(board);
 }
 
+void Game::PersonTakesBlack() {
+    humanColour = -1;
+    MakeHumanBlack(board);
+}
+
+void Game::TakeUpSavedPosition(const Board& saved, std::int16_t savedHumanColour) {
+    board = saved;
+    humanColour = savedHumanColour;
+}
+
 void RecordMove(Game& game, const Move& screenMove, PieceCode promotion, std::string_view mover) {
     game.recorder.AddMove(screenMove, game.humanColour, promotion, MoveClockSeconds(game.clock),
                           mover);

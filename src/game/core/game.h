@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/core/game_recorder.h"
 #include "game/core/move_clock.h"
@@ -46,10 +47,28 @@ struct Game {
     MoveEntry entry;
     // The game's record in Portable Game Notation, appended to the record file when it ends.
     GameRecorder recorder;
-    // The final word of a game, nine characters.
-    std::string endMessage;
-    // Whether Escape can take the last move back; each program says when.
-    bool takeBackAllowed = false;
+
+    // The person declines White: his colour, and the kings and queens of the starting
+    // position changed over.
+    void PersonTakesBlack();
+    // XCH: the person takes the other colour.
+    void ExchangeColours() { humanColour = static_cast<std::int16_t>(-humanColour); }
+    // A saved game taken up: its position and the person's colour; nothing else changes.
+    void TakeUpSavedPosition(const Board& saved, std::int16_t savedHumanColour);
+
+    // Whether Escape can take the last move back; each program says when: a move has been
+    // made (shown holds the position before it), or nothing is left to take back.
+    void AllowTakeBack() { takeBackAllowed_ = true; }
+    void ForbidTakeBack() { takeBackAllowed_ = false; }
+    bool TakeBackAllowed() const { return takeBackAllowed_; }
+
+    // The game is over: mate, stalemate or a draw, in the final word of nine characters.
+    void EndWith(std::string_view endMessage) { endMessage_ = endMessage; }
+    const std::string& EndMessage() const { return endMessage_; }
+
+private:
+    std::string endMessage_;
+    bool takeBackAllowed_ = false;
 };
 
 // The seconds of the move clock, for the record of the move just made.

@@ -14,8 +14,8 @@ CommandResult ShowOtherLegendPage(GameScreen& screen) {
 }
 
 CommandResult SwitchPrinter(GameScreen& screen, PrinterLog& printer) {
-    printer.printerOn = !printer.printerOn;
-    screen.ShowSwitchState(Switch::Printer, printer.printerOn);
+    printer.SwitchLog(!printer.PrinterOn());
+    screen.ShowSwitchState(Switch::Printer, printer.PrinterOn());
     return CommandResult::Resume();
 }
 
@@ -78,8 +78,7 @@ std::optional<SavedGame> ContinueSavedGame(Game& game) {
     DiskDialogueServices services = DiskServicesOf(game);
     const ContinueExit exit = ContinueGame(services);
     if (exit.kind == ContinueExit::Kind::NewGame) return std::nullopt;
-    game.board = exit.game.board;
-    game.humanColour = exit.game.humanColour;
+    game.TakeUpSavedPosition(exit.game.board, exit.game.humanColour);
     RedrawGameScreen(game);
     return exit.game;
 }

@@ -9,7 +9,7 @@ namespace {
 
 bool EndsInMate(Game& game, MateVerdict verdict) {
     if (verdict == MateVerdict::Mated) {
-        game.endMessage = end_messages::kMate;
+        game.EndWith(end_messages::kMate);
         return true;
     }
     game.screen.AnnounceCheck();

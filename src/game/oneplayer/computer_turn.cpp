@@ -98,10 +98,10 @@ Darv1Event ComputerTurn(Darv1Game& program) {
             program.MakeChosenMove();
             return Darv1Event::ComputerMoved;
         case SearchVerdict::Stalemate:
-            game.endMessage = end_messages::kStalemate;
+            game.EndWith(end_messages::kStalemate);
             return Darv1Event::GameOver;
         case SearchVerdict::Mated:
-            game.endMessage = end_messages::kMate;
+            game.EndWith(end_messages::kMate);
             return Darv1Event::GameOver;
         case SearchVerdict::TakeBack:
             // The position at the start of the person's last turn comes back;
@@ -158,12 +158,10 @@ Darv1Event AfterComputerMoveMade(Darv1Game& program) {
     if (draw) {
         screen.DrawSquare(game.board, move.fromRow, move.fromFile, game.humanColour);
         screen.DrawSquare(game.board, move.toRow, move.toFile, game.humanColour);
-        game.endMessage = end_messages::kDraw;
+        game.EndWith(end_messages::kDraw);
         return Darv1Event::GameOver;
     }
-    if (game.printer.printerOn) {
-        game.printer.PrintMoveRecord(game.board, game.humanColour, SquaresOf(move));
-    }
+    game.printer.LogMove(game.board, game.humanColour, SquaresOf(move));
     if (cycle.computerPromotes && PromotionEndsGame(program, move)) return Darv1Event::GameOver;
     return Darv1Event::MoveShown;
 }
@@ -176,11 +174,8 @@ Darv1Event AfterComputerMove(Darv1Game& program) {
         game.turn.BeginTurn();
         return Darv1Event::PersonToMove;
     }
-    if (cycle.playingSide == PlayingSide::OwnSide) {
+    if (cycle.PassSelfPlayToOtherSide()) {
         TurnBoardForOtherSide(game.board, game.shown, program.rights);
-        cycle.playingSide = PlayingSide::PersonsSide;
-    } else {
-        cycle.playingSide = PlayingSide::OwnSide;
     }
     return Darv1Event::EngineToMove;
 }

@@ -27,6 +27,22 @@ struct CycleState {
 
     bool EngineMovesPersonsSide() const { return playingSide == PlayingSide::PersonsSide; }
 
+    // SLF: during move entry it starts self-play, during a self-play search it stops it.
+    void StartSelfPlay() { selfPlay = true; }
+    void StopSelfPlay() { selfPlay = false; }
+    // Every turn of the person: the engine's next move is for its own pieces again.
+    void BeginHumanTurn() { playingSide = PlayingSide::OwnSide; }
+    // Self-play's next half-move goes to the other side; true when that is the person's side,
+    // for which the board is to be turned.
+    bool PassSelfPlayToOtherSide() {
+        playingSide = EngineMovesPersonsSide() ? PlayingSide::OwnSide : PlayingSide::PersonsSide;
+        return EngineMovesPersonsSide();
+    }
+    // The person has chosen White: his first move may get the fixed reply. Exchanging the
+    // sides drops it.
+    void AwaitOpeningReply() { openingReplyPending = true; }
+    void DropOpeningReply() { openingReplyPending = false; }
+
     // The draw test for a move of the person's side (his own, or the engine's for him in
     // self-play) or of the computer's: true for a draw.
     bool HumanSideRepeats(const Move& move) {

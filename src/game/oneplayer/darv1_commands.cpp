@@ -37,12 +37,12 @@ CommandResult Darv1Commands::SwitchSelfPlay() {
     GameScreen& screen = game_.screen;
     screen.ClearLegendLine();
     if (cycle_.selfPlay) {
-        cycle_.selfPlay = false;
+        cycle_.StopSelfPlay();
         screen.ShowSwitchState(Switch::SelfPlay, false);
         return CommandResult::Resume();
     }
     screen.ClearMessagePanel();
-    cycle_.selfPlay = true;
+    cycle_.StartSelfPlay();
     screen.ShowSwitchState(Switch::SelfPlay, true);
     // Takes any labels away and shows the current legend page again.
     screen.SetCoordinatesShown(false);
@@ -53,14 +53,14 @@ CommandResult Darv1Commands::ExchangeSides() {
     GameScreen& screen = game_.screen;
     screen.ClearLegendLine();
     screen.ClearMessagePanel();
-    game_.humanColour = static_cast<std::int16_t>(-game_.humanColour);
+    game_.ExchangeColours();
     RotateBoard(game_.board, game_.shown);
     screen.RedrawAllSquares(game_.board, game_.shown, game_.humanColour);
     screen.DrawClockPanel(game_.humanColour);
-    cycle_.openingReplyPending = false;
+    cycle_.DropOpeningReply();
     // The take-back copy now holds the turned position: nothing of the
     // person's is left to take back until he has moved again.
-    game_.takeBackAllowed = false;
+    game_.ForbidTakeBack();
     return CommandResult::EndEntry(EntryOutcome::OtherSideMoves);
 }
 
@@ -88,7 +88,7 @@ CommandResult Darv1Commands::ComputerMovesNext() {
     game_.screen.ClearMessagePanel();
     game_.entry.LeaveBoardEditor();
     // A position set up by hand holds no move of the person's to take back.
-    game_.takeBackAllowed = false;
+    game_.ForbidTakeBack();
     game_.recorder.AfterEdit(game_.board, game_.humanColour, OtherSide(PositiveSide(game_)));
     return CommandResult::EndEntry(EntryOutcome::OtherSideMoves);
 }

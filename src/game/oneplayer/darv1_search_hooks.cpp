@@ -13,8 +13,8 @@ SearchPoll Darv1SearchHooks::PollKey() {
         DispatchFunctionKey(keyReader, commands_.SelfPlayTable());
         return SearchPoll::SkipEarlyStop;
     }
-    const bool takeBack =
-        keyReader.FirstCode() == keys::kEscape && !searchBegunInSelfPlay_ && game_.takeBackAllowed;
+    const bool takeBack = keyReader.FirstCode() == keys::kEscape && !searchBegunInSelfPlay_ &&
+                          game_.TakeBackAllowed();
     return takeBack ? SearchPoll::TakeBack : SearchPoll::Nothing;
 }
 

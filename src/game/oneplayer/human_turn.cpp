@@ -23,13 +23,13 @@ Darv1Event AcceptHumanMove(Darv1Game& program, const MoveVerdict& verdict, const
     GameScreen& screen = game.screen;
     RedrawMove(game, move, verdict.kind, /*castlingRow=*/1);
     // ShownBoard still holds the position before this move.
-    game.takeBackAllowed = true;
-    if (game.printer.printerOn) game.printer.PrintMoveRecord(game.board, game.humanColour, squares);
+    game.AllowTakeBack();
+    game.printer.LogMove(game.board, game.humanColour, squares);
     if (program.cycle.HumanSideRepeats(move)) {
         RecordMove(game, move, 0, kPersonName);
         screen.DrawSquare(game.board, move.fromRow, move.fromFile, game.humanColour);
         screen.DrawSquare(game.board, move.toRow, move.toFile, game.humanColour);
-        game.endMessage = end_messages::kDraw;
+        game.EndWith(end_messages::kDraw);
         return Darv1Event::GameOver;
     }
     if (verdict.promotionPending) {
@@ -65,7 +65,7 @@ Darv1Event HumanTurn(Darv1Game& program) {
     Game& game = program.game;
     GameScreen& screen = game.screen;
     game.clock.ShowOnRow(layout::kHumanClockRow);
-    program.cycle.playingSide = PlayingSide::OwnSide;
+    program.cycle.BeginHumanTurn();
 
     // Mate and stalemate of the person are decided on his legal moves when
     // his turn begins, so that a person without a move is not left to try
@@ -74,10 +74,10 @@ Darv1Event HumanTurn(Darv1Game& program) {
         case MateVerdict::HasWayOut:
             break;
         case MateVerdict::Mated:
-            game.endMessage = end_messages::kMate;
+            game.EndWith(end_messages::kMate);
             return Darv1Event::GameOver;
         case MateVerdict::Stalemated:
-            game.endMessage = end_messages::kStalemate;
+            game.EndWith(end_messages::kStalemate);
             return Darv1Event::GameOver;
     }
 

@@ -4,7 +4,6 @@
 #include "game/oneplayer/darv1_turns.h"
 #include "game/oneplayer/level_prompt.h"
 #include "game/saved/disk_dialogues.h"
-#include "rules/position.h"
 
 namespace darv {
 
@@ -33,13 +32,12 @@ Darv1Event NewGame(Darv1Game& program) {
         const std::string& key = game.keys.WaitKey();
         if (key == "Y") {
             game.screen.DrawBoardScreen(game.board, game.shown, game.humanColour);
-            program.cycle.openingReplyPending = true;
+            program.cycle.AwaitOpeningReply();
             BeginDarv1Record(game, program.opponent.level, Side::White);
             return Darv1Event::PersonTakesWhite;
         }
         if (key == "N") {
-            game.humanColour = -1;
-            MakeHumanBlack(game.board);
+            game.PersonTakesBlack();
             game.screen.DrawBoardScreen(game.board, game.shown, game.humanColour);
             BeginDarv1Record(game, program.opponent.level, Side::White);
             return Darv1Event::PersonTakesBlack;

@@ -19,12 +19,12 @@ void PrepareGame(Darv1Game& program, const SetPosition& position) {
     game.board = BoardFromPicture(position.picture);
     game.humanColour = static_cast<std::int16_t>(position.humanColour);
     SetLevel(program.opponent, position.level, program.random);
-    program.cycle.openingReplyPending = position.openingReplyPending;
+    if (position.openingReplyPending) program.cycle.AwaitOpeningReply();
     game.screen.ResetDisplay();
     game.screen.SetHorizontalSync();
     game.screen.DrawBoardScreen(game.board, game.shown, game.humanColour);
     if (position.selfPlay) {
-        program.cycle.selfPlay = true;
+        program.cycle.StartSelfPlay();
         game.screen.ShowSelfPlayLegend();
     }
 }
