@@ -79,8 +79,12 @@ HumanMoveRules HumanMoveRulesOf(const MoveRights& rights) {
     return rules;
 }
 
-bool ComputerReachesHumanKing(const Board& board) {
+bool PositiveSideInCheck(const Board& board) {
     return SideAttacksCode<Side::Computer>(board, piece::kKing);
+}
+
+bool ComputerReachesHumanKing(const Board& board) {
+    return PositiveSideInCheck(board);
 }
 
 bool HumanReachesComputerKing(const Board& board) {

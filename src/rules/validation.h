@@ -58,7 +58,11 @@ MoveVerdict ValidateHumanMove(Board& board, MoveRights& rights, const Move& move
 // redraw and the check test, so validation leaves the pawn standing.
 void RemoveEnPassantPawn(Board& board, const MoveVerdict& verdict);
 
-// Whether a computer piece reaches a square holding the person's king (20), by the generators.
+// Whether a negative piece reaches a square holding a positive king (20), by the generators: on
+// a board turned for a side, whether that side stands in check.
+bool PositiveSideInCheck(const Board& board);
+
+// The same in the one-player program's words: a computer piece reaches the person's king.
 bool ComputerReachesHumanKing(const Board& board);
 
 // Whether a person's piece reaches a square holding the computer's king (-20).

@@ -11,7 +11,7 @@ const FunctionKeyTable& Darv2EntryHost::FunctionKeys(InputMode mode) {
 }
 
 bool Darv2EntryHost::MayMoveFrom(PieceCode code) const {
-    return players_.sideToMove == Colour::White ? IsHumanPiece(code) : IsComputerPiece(code);
+    return IsPieceOf(players_.sideToMove, code);
 }
 
 void Darv2EntryHost::MoveBegun() {

@@ -30,8 +30,7 @@ bool CheckTestEndsGame(Game& game, const TwoPlayers& players, Colour mover,
     Board board = game.board;
     if (takenPawn) board[*takenPawn] = piece::kEmpty;
     const Colour attacked = Other(mover);
-    const Board seen = BoardFor(attacked, board);
-    if (!ComputerReachesHumanKing(seen)) {
+    if (!InCheck(board, attacked)) {
         game.screen.ClearCheckField();
         return false;
     }
