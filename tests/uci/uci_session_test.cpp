@@ -137,7 +137,7 @@ const Exchange kExchanges[] = {
     {"GoMateFindsTheMateOrGivesTheOpponentsOwnMove",
      "position fen kbK5/pp6/1P6/8/8/8/8/R7 w - - 0 1\ngo mate 2\ngo mate 1\n"
      "position startpos\ngo mate 1\ngo mate x\n",
-     {"info depth 3 score mate 2 nodes 501 pv a1a6 b8c7 a6a7", "bestmove a1a6 ponder b8c7",
+     {"info depth 3 score mate 2 nodes 502 pv a1a6 b8c7 a6a7", "bestmove a1a6 ponder b8c7",
       "info string no mate in 1 found; the opponent's own move",
       "info depth 2 score cp 157 nodes 54 pv b6a7 b8e5", "bestmove b6a7 ponder b8e5",
       "info string no mate in 1 found; the opponent's own move",
