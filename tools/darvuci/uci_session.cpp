@@ -381,9 +381,8 @@ void UciSession::Perft(std::string_view depthText) {
             out_.Line("info string perft stopped");
             return;
         }
-        out_.Line("");
-        out_.Line("Nodes searched: " + std::to_string(*total));
-        out_.Line("");
+        // The total with its blank lines in one piece, so that no other answer comes between.
+        out_.Line("\nNodes searched: " + std::to_string(*total) + "\n");
     });
 }
 
