@@ -167,6 +167,20 @@ TEST(UciPipe, CommandsCutIntoARunningSearchAtOnce) {
     EXPECT_EQ(engine.ReadThrough("readyok", kPatience), std::vector<std::string>{"readyok"});
     engine.Send("stop\n");
     EXPECT_EQ(engine.ReadThrough("bestmove", kPatience), std::vector<std::string>{"bestmove a1a8"});
+
+    // A ponderhit that comes while the mate search runs lets its answer out as soon as it ends.
+    engine.Send(
+        "position fen r1bqr1k1/ppp2pp1/3p4/4n1NQ/2B1PN2/8/P4PPP/b4RK1 w - - 0 1\n"
+        "go ponder mate 3\nponderhit\n");
+    lines = engine.ReadThrough("bestmove", 60s);  // seconds of search with the sanitizers
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->back(), "bestmove h5f7 ponder e5f7");
+    // The info line, once, or twice when the search ended before the ponderhit came.
+    EXPECT_LE(lines->size(), 3u);
+    for (std::size_t i = 0; i + 1 < lines->size(); ++i) {
+        EXPECT_EQ((*lines)[i].rfind("info depth 5 score mate 3 ", 0), 0u) << (*lines)[i];
+    }
+
     engine.Send("quit\n");
     EXPECT_EQ(engine.ReadToEnd(kPatience), std::vector<std::string>{});
     EXPECT_EQ(engine.Wait(), 0);
