@@ -9,6 +9,7 @@
 #include "platform/memory.h"
 #include "platform/printer.h"
 #include "platform/programs.h"
+#include "platform/snapshot_setting.h"
 #include "platform/speaker.h"
 
 namespace darv {
@@ -32,6 +33,8 @@ struct Platform {
     // person saw the computer think, could take his move back and could stop
     // self-play. 0 answers as soon as the move is found.
     double minimumThinkingSeconds = 0.0;
+    // The game in progress kept after every move, and taken up at the start.
+    SnapshotSetting snapshots{};
 };
 
 }  // namespace darv

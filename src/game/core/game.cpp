@@ -13,6 +13,12 @@ HandoffBlock ReadHandoffBlock(Memory& memory) {
             .joystickPresent = memory.Peek(address::kHandoffBlock + 2)};
 }
 
+void WriteHandoffBlock(Memory& memory, const HandoffBlock& block) {
+    memory.Poke(address::kHandoffBlock, block.colourDisplay);
+    memory.Poke(address::kHandoffBlock + 1, block.horizontalSync);
+    memory.Poke(address::kHandoffBlock + 2, block.joystickPresent);
+}
+
 Game::Game(Platform& machine, const ScreenProfile& profile, CursorProfile cursor)
     : platform(machine),
       handoff(ReadHandoffBlock(machine.memory)),
@@ -22,7 +28,8 @@ Game::Game(Platform& machine, const ScreenProfile& profile, CursorProfile cursor
       printer(machine.printer, screen, keys, clock),
       entry(machine, screen, keys, board, state, cursor),
       recorder(machine.disk, machine.clock, machine.recordView,
-               GameRecordFileName(std::getenv("DARVOLT_PGN"))) {
+               GameRecordFileName(std::getenv("DARVOLT_PGN"))),
+      inProgress(machine.disk, machine.snapshots.keep) {
     SetUpInitialPosition(board);
 }
 

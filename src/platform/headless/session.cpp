@@ -63,6 +63,7 @@ struct HeadlessSession::Machine {
                    printer, disk,     starter,  memory} {
         platform.recordView = &record;
         platform.minimumThinkingSeconds = options.minimumThinkingSeconds;
+        platform.snapshots = options.snapshots;
     }
 
     VirtualClock clock;
