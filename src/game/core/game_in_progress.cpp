@@ -80,11 +80,14 @@ void GameInProgress::Keep(Game& game, std::string_view program, std::string_view
 }
 
 void GameInProgress::Finish(Game& game, GameEnd end) {
-    if (keep_) TakeWrittenMark(game);
+    if (keep_ && !lastText_.empty()) {
+        TakeWrittenMark(game);
+        // Emptied first: the page, which may write the unfinished game whenever the program
+        // waits (for the disk too), must not find it once the record file has the whole game.
+        lastText_.clear();
+        disk_.Write(kSnapshotFileName, "");
+    }
     game.recorder.Finish(end);
-    if (!keep_ || lastText_.empty()) return;
-    lastText_.clear();
-    disk_.Write(kSnapshotFileName, "");
 }
 
 void GameInProgress::TakeWrittenMark(Game& game) {
