@@ -33,7 +33,8 @@ HeadlessOptions KeptOn(const std::filesystem::path& disk, bool resume, double th
 }
 
 // One program on the headless machine, driven by keys: words are typed, names in capitals
-// with a "+" or of more than one letter ("F2", "CTRL+E", "ESC") are pressed.
+// with a "+" or of more than one letter ("F2", "CTRL+E", "ESC") are pressed, PAUSE lets the
+// person think for two and a half seconds.
 class Program {
 public:
     Program(HeadlessOptions options, std::string_view name)
@@ -47,7 +48,9 @@ public:
         while (!keys.empty()) {
             const std::size_t end = keys.find(' ');
             const std::string_view key = keys.substr(0, end);
-            if (key.starts_with('F') || key.starts_with("CTRL") || key == "ESC") {
+            if (key == "PAUSE") {
+                session_.Run(2.5);  // the person thinks
+            } else if (key.starts_with('F') || key.starts_with("CTRL") || key == "ESC") {
                 EXPECT_TRUE(session_.Key(key)) << key;
             } else {
                 session_.Type(key == "SPACE" ? " " : key);
@@ -122,12 +125,12 @@ TEST_P(ResumeTest, GoesOnAsIfNeverInterrupted) {
 INSTANTIATE_TEST_SUITE_P(
     BothPrograms, ResumeTest,
     ::testing::Values(
-        ResumeCase{"Darv1AsWhite", "DARV1", "SPACE 2 Y e2e4 g1f3", "f1c4 e1g1 d2d3"},
+        ResumeCase{"Darv1AsWhite", "DARV1", "SPACE 2 Y e2e4 PAUSE g1f3", "f1c4 PAUSE e1g1 d2d3"},
         ResumeCase{"Darv1AsBlackWithSwitchesAndLabels", "DARV1", "SPACE 1 N e2e4 F1 F5 F2 F8 g1f3",
                    "d2d3 b1c3"},
         ResumeCase{"Darv1AfterCheckAndARefusal", "DARV1", "SPACE 1 Y e2e4 a1a5 SPACE", "d2d4 g1f3"},
         ResumeCase{"Darv1OnABlackAndWhiteDisplay", "DARV1", "SPACE 2 Y d2d4", "c2c4", true},
-        ResumeCase{"Darv2", "DARV2", "SPACE e2e4 e7e5 g1f3", "b8c6 f1c4 g8f6 e1g1"},
+        ResumeCase{"Darv2", "DARV2", "SPACE e2e4 PAUSE e7e5 g1f3", "b8c6 f1c4 PAUSE g8f6 e1g1"},
         ResumeCase{"Darv2OnABlackAndWhiteDisplay", "DARV2", "SPACE d2d4", "d7d5", true},
         ResumeCase{"Darv2AfterEnPassantChance", "DARV2", "SPACE e2e4 a7a6 e4e5 d7d5", "e5d6 c7d6"}),
     [](const ::testing::TestParamInfo<ResumeCase>& info) { return info.param.title; });
