@@ -22,7 +22,7 @@ void RunInBrowser(const ProgramRegistry& programs) {
             session->platform().snapshots.resume = true;
         }
         for (;;) {
-            session->ShowTitle(CommandName(name));
+            session->ShowTitle(name);
             try {
                 programs.find(name)->second(session->platform());
                 break;
@@ -33,9 +33,12 @@ void RunInBrowser(const ProgramRegistry& programs) {
             }
         }
         // The program has ended as on the PC, back at a prompt: the page
-        // keeps its last picture until a key starts the launcher again.
-        session->ShowTitle(CommandName(name) + " ended - press a key to start darvolt");
+        // keeps its last picture and says that a key or a tap starts the
+        // launcher again.
+        session->ShowTitle("DARVOLT");
+        page::ShowProgramEnded(true);
         session->WaitForKey();
+        page::ShowProgramEnded(false);
     }
 }
 
