@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -82,15 +81,10 @@ bool TakePlayerValues(const std::vector<long long>& values, TwoPlayers& players)
 // program's.
 std::optional<SnapshotFound> KeptGame(Platform& platform) {
     if (!std::exchange(platform.snapshots.resume, false)) return std::nullopt;
-    std::optional<SnapshotFound> found =
-        ReadGameInProgress(platform.disk, kDarv2Name, {kTurnStartName});
-    TwoPlayers players;
-    if (found && !TakePlayerValues(found->snapshot.programValues, players)) {
-        std::cerr << kSnapshotFileName << ": not a game in progress of " << kDarv2Name
-                  << "; a new game starts" << std::endl;
-        return std::nullopt;
-    }
-    return found;
+    return ReadGameInProgress(platform.disk, kDarv2Name, {kTurnStartName}, [](const auto& values) {
+        TwoPlayers players;
+        return TakePlayerValues(values, players);
+    });
 }
 
 }  // namespace

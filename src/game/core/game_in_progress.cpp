@@ -100,13 +100,15 @@ void GameInProgress::TakeWrittenMark(Game& game) {
 }
 
 std::optional<SnapshotFound> ReadGameInProgress(Disk& disk, std::string_view program,
-                                                const std::vector<std::string_view>& turns) {
+                                                const std::vector<std::string_view>& turns,
+                                                const ProgramValuesCheck& valuesFit) {
     const DiskResult<std::string> file = disk.Read(kSnapshotFileName);
     const std::string* text = std::get_if<std::string>(&file);
     if (text == nullptr || text->empty()) return std::nullopt;
     std::optional<GameSnapshot> snapshot = ParseSnapshot(*text);
     if (!snapshot || snapshot->program != program ||
-        std::find(turns.begin(), turns.end(), snapshot->turn) == turns.end()) {
+        std::find(turns.begin(), turns.end(), snapshot->turn) == turns.end() ||
+        !valuesFit(snapshot->programValues)) {
         std::cerr << kSnapshotFileName << ": not a game in progress of " << program
                   << "; a new game starts" << std::endl;
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,14 +44,17 @@ private:
 };
 
 // The game in progress in the snapshot file, for the named program; nothing when there is none
-// (an empty file). A damaged snapshot, one of another program or one at a place that is none of
-// the program's turns, is ignored with one line on standard error.
+// (an empty file). A damaged snapshot, one of another program, one at a place that is none of
+// the program's turns or with values that the program does not take, is ignored with one line
+// on standard error.
 struct SnapshotFound {
     GameSnapshot snapshot;
     std::string text;
 };
+using ProgramValuesCheck = std::function<bool(const std::vector<long long>&)>;
 std::optional<SnapshotFound> ReadGameInProgress(Disk& disk, std::string_view program,
-                                                const std::vector<std::string_view>& turns);
+                                                const std::vector<std::string_view>& turns,
+                                                const ProgramValuesCheck& valuesFit);
 
 // Puts the snapshot's game in place and draws its screen as it stood: the boards, the state,
 // the switches, the clocks and the fields, and the record so far. The program then enters its

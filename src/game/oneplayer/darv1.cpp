@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <cstdint>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -69,15 +68,10 @@ std::optional<SnapshotFound> KeptGame(Platform& platform) {
     if (!std::exchange(platform.snapshots.resume, false)) return std::nullopt;
     std::vector<std::string_view> names;
     for (const auto& point : kResumePoints) names.push_back(point.second);
-    std::optional<SnapshotFound> found = ReadGameInProgress(platform.disk, kDarv1Name, names);
-    if (!found) return std::nullopt;
-    const std::vector<long long>& values = found->snapshot.programValues;
-    if (values.size() != 1 || values[0] <= 0 || values[0] > 0xFFFFFFFFLL) {
-        std::cerr << kSnapshotFileName << ": not a game in progress of " << kDarv1Name
-                  << "; a new game starts" << std::endl;
-        return std::nullopt;
-    }
-    return found;
+    // The one value is the state of the computer's random numbers.
+    return ReadGameInProgress(platform.disk, kDarv1Name, names, [](const auto& values) {
+        return values.size() == 1 && values[0] > 0 && values[0] <= 0xFFFFFFFFLL;
+    });
 }
 
 // The kept game in place and drawn: the state its turn cycle goes on from.
