@@ -111,6 +111,8 @@ std::optional<SnapshotFound> ReadGameInProgress(Disk& disk, std::string_view pro
         !valuesFit(snapshot->programValues)) {
         std::cerr << kSnapshotFileName << ": not a game in progress of " << program
                   << "; a new game starts" << std::endl;
+        // Forgotten, so that the page does not offer it again.
+        disk.Write(kSnapshotFileName, "");
         return std::nullopt;
     }
     return SnapshotFound{std::move(*snapshot), *text};

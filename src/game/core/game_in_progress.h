@@ -46,7 +46,7 @@ private:
 // The game in progress in the snapshot file, for the named program; nothing when there is none
 // (an empty file). A damaged snapshot, one of another program, one at a place that is none of
 // the program's turns or with values that the program does not take, is ignored with one line
-// on standard error.
+// on standard error and emptied.
 struct SnapshotFound {
     GameSnapshot snapshot;
     std::string text;

@@ -216,6 +216,7 @@ TEST(ResumeFromADamagedSnapshot, StartsAtTheTitleWithOneLine) {
                             "; a new game starts\n");
         Program fresh(KeptOn(empty.path(), false), program);
         EXPECT_EQ(started.session_.Screen(), fresh.session_.Screen()) << program;
+        EXPECT_EQ(disk.ReadFile(kSnapshot), "") << program;
     }
 }
 
