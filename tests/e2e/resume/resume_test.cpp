@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResumeCase{"Darv1AsWhite", "DARV1", "SPACE 2 Y e2e4 PAUSE g1f3", "f1c4 PAUSE e1g1 d2d3"},
         ResumeCase{"Darv1AsBlackWithSwitchesAndLabels", "DARV1", "SPACE 1 N e2e4 F1 F5 F2 F8 g1f3",
                    "d2d3 b1c3"},
-        ResumeCase{"Darv1AfterCheckAndARefusal", "DARV1", "SPACE 1 Y e2e4 a1a5 SPACE", "d2d4 g1f3"},
+        ResumeCase{"Darv1AfterARefusal", "DARV1", "SPACE 1 Y e2e4 a1a5 SPACE", "d2d4 g1f3"},
         ResumeCase{"Darv1OnABlackAndWhiteDisplay", "DARV1", "SPACE 2 Y d2d4", "c2c4", true},
         ResumeCase{"Darv2", "DARV2", "SPACE e2e4 PAUSE e7e5 g1f3", "b8c6 f1c4 PAUSE g8f6 e1g1"},
         ResumeCase{"Darv2OnABlackAndWhiteDisplay", "DARV2", "SPACE d2d4", "d7d5", true},
@@ -177,31 +178,37 @@ TEST(ResumeInSelfPlay, TheEngineGoesOnPlaying) {
     EXPECT_EQ(count(record, "[Event "), 1u) << record;
 }
 
-// The page writes the unfinished game to the record file when it is closed and says so in the
-// snapshot; the game taken up and ended later stands in the file once, with its end.
-TEST(ResumeAfterThePageWroteTheGame, TheGameStandsInTheRecordOnce) {
-    ScratchDirectory disk;
-    ScratchDirectory reference;
+// As the page does it when it is hidden or closed: the record as it would be written now, to
+// the end of the record file and to the snapshot as written.
+void WriteLikeThePage(const ScratchDirectory& disk, std::string_view earlier) {
+    const std::string snapshot = disk.ReadFile(kSnapshot);
+    const std::size_t block = snapshot.find("\npgn ");
+    ASSERT_NE(block, std::string::npos);
+    const std::size_t lines = snapshot.find('\n', block + 1) + 1;
+    disk.WriteFile(kRecordFile, std::string(earlier) + snapshot.substr(lines));
+    disk.WriteFile(kSnapshot, snapshot + "written " + snapshot.substr(block + 5));
+}
+
+// The unfinished game written by the page stands in the record file once, with its end, when
+// the game is taken up after a reload or goes on in the same page (the tab came back).
+TEST(ThePageWroteTheGame, TheGameStandsInTheRecordOnce) {
+    const std::string earlier = "[Event \"an earlier game\"]\n\n*\n\n";
     const std::string before = "SPACE e2e4 e7e5 g1f3 b8c6";
-    {
-        Program lost(KeptOn(disk.path(), false), "DARV2");
-        ASSERT_EQ(lost.Keys(before), WaitResult::Waiting);
-        // As the page does it: the record as it would be written now, to the record file and
-        // to the snapshot as written.
-        const std::string snapshot = disk.ReadFile(kSnapshot);
-        const std::size_t block = snapshot.find("\npgn ");
-        ASSERT_NE(block, std::string::npos);
-        const std::size_t lines = snapshot.find('\n', block + 1) + 1;
-        const std::string pgn = snapshot.substr(lines);
-        disk.WriteFile(kRecordFile, "[Event \"an earlier game\"]\n\n*\n\n" + pgn);
-        disk.WriteFile(kSnapshot, snapshot + "written " + snapshot.substr(block + 5));
-    }
-    Program resumed(KeptOn(disk.path(), true), "DARV2");
-    ASSERT_EQ(resumed.Keys("f1b5 a7a6 CTRL+E"), WaitResult::Ended);
+    const std::string after = "f1b5 a7a6 CTRL+E";
+    ScratchDirectory reference;
     Program wentOn(KeptOn(reference.path(), false), "DARV2");
-    ASSERT_EQ(wentOn.Keys(before + " f1b5 a7a6 CTRL+E"), WaitResult::Ended);
-    EXPECT_EQ(disk.ReadFile(kRecordFile),
-              "[Event \"an earlier game\"]\n\n*\n\n" + reference.ReadFile(kRecordFile));
+    ASSERT_EQ(wentOn.Keys(before + ' ' + after), WaitResult::Ended);
+    const std::string wholeGame = reference.ReadFile(kRecordFile);
+
+    for (const bool reload : {true, false}) {
+        ScratchDirectory disk;
+        auto first = std::make_unique<Program>(KeptOn(disk.path(), false), "DARV2");
+        ASSERT_EQ(first->Keys(before), WaitResult::Waiting);
+        WriteLikeThePage(disk, earlier);
+        if (reload) first = std::make_unique<Program>(KeptOn(disk.path(), true), "DARV2");
+        ASSERT_EQ(first->Keys(after), WaitResult::Ended);
+        EXPECT_EQ(disk.ReadFile(kRecordFile), earlier + wholeGame) << "reload " << reload;
+    }
 }
 
 TEST(ResumeFromADamagedSnapshot, StartsAtTheTitleWithOneLine) {
