@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/game_in_progress.h"
 #include "game/core/game_recorder.h"
 #include "game/core/move_clock.h"
 #include "game/core/printer_log.h"
@@ -20,6 +21,8 @@ namespace darv {
 // The bytes the launcher left at 0000:04F0, as a game program reads them at
 // start-up.
 HandoffBlock ReadHandoffBlock(Memory& memory);
+// The same bytes put back, for a game taken up from its snapshot without the launcher.
+void WriteHandoffBlock(Memory& memory, const HandoffBlock& block);
 
 // The one game in memory, as both game programs keep it: the position, the
 // person's colour, the turn's record, the screen, the keys, the move clock,
@@ -47,6 +50,8 @@ struct Game {
     MoveEntry entry;
     // The game's record in Portable Game Notation, appended to the record file when it ends.
     GameRecorder recorder;
+    // The game as it stands, kept after every move where the backend asks for it.
+    GameInProgress inProgress;
 
     // The person declines White: his colour, and the kings and queens of the starting
     // position changed over.
