@@ -70,7 +70,8 @@ SearchResult ChooseComputerMove(Board& board, const OpponentSettings& settings,
                                 SearchHooks& hooks);
 
 // The score of one candidate move as the search gives it at levels 1 to 3 (no look-ahead),
-// with leavesKingAttacked telling whether it is a move the search would never choose.
+// with leavesKingAttacked telling whether it is a move the search would never choose. Reads
+// only the person's king square of record.
 struct MoveScore {
     float moveScore = 0.0f;
     int threatScore = 0;
