@@ -12,7 +12,7 @@ namespace {
 void BeginDarv2Record(Darv2Game& program) {
     Game& game = program.game;
     const Side toMove = program.players.sideToMove == Colour::White ? Side::White : Side::Black;
-    game.recorder.Begin(game.board, game.state.humanColour, toMove,
+    game.recorder.Begin(game.board, game.humanColour, toMove,
                         {.event = "DARV2", .white = "White", .black = "Black"});
 }
 
@@ -45,7 +45,7 @@ Darv2Event StartUp(Darv2Game& program) {
 
 Darv2Event NewGame(Darv2Game& program) {
     Game& game = program.game;
-    game.screen.DrawBoardScreen(game.board, game.shown, game.state.humanColour);
+    game.screen.DrawBoardScreen(game.board, game.shown, game.humanColour);
     program.players.sideToMove = Colour::White;
     BeginDarv2Record(program);
     return Darv2Event::BoardDrawn;
@@ -61,7 +61,7 @@ Darv2Event ContinueGame(Darv2Game& program) {
 }
 
 Darv2Event EndGame(Darv2Game& program) {
-    program.game.recorder.Finish(EndOf(program.game.endMessage));
+    program.game.inProgress.Finish(program.game, EndOf(program.game.EndMessage()));
     // There is no thinking figure to erase.
     const EndChoice choice =
         ShowEndOfGame(program.game, two_player_end::kMate, /*eraseThinkingFigure=*/false);

@@ -1,7 +1,5 @@
 #include "game/core/game.h"
 
-#include <cstdlib>
-
 #include "platform/memory.h"
 #include "rules/position.h"
 
@@ -13,22 +11,39 @@ HandoffBlock ReadHandoffBlock(Memory& memory) {
             .joystickPresent = memory.Peek(address::kHandoffBlock + 2)};
 }
 
+void WriteHandoffBlock(Memory& memory, const HandoffBlock& block) {
+    memory.Poke(address::kHandoffBlock, block.colourDisplay);
+    memory.Poke(address::kHandoffBlock + 1, block.horizontalSync);
+    memory.Poke(address::kHandoffBlock + 2, block.joystickPresent);
+}
+
 Game::Game(Platform& machine, const ScreenProfile& profile, CursorProfile cursor)
     : platform(machine),
       handoff(ReadHandoffBlock(machine.memory)),
       screen(machine, profile, handoff.colourDisplay, handoff.horizontalSync),
-      keys(machine.keyboard),
+      keys(machine.keyboard, machine.pointer, machine.display),
       clock(machine.clock, machine.display),
       printer(machine.printer, screen, keys, clock),
-      entry(machine, screen, keys, board, state, cursor),
+      entry(machine, screen, keys, board, turn.moveFound, cursor),
       recorder(machine.disk, machine.clock, machine.recordView,
-               GameRecordFileName(std::getenv("DARVOLT_PGN"))) {
+               GameRecordFileName(machine.settings.gameRecord.value_or("").string())),
+      inProgress(machine.disk, machine.snapshots.keep) {
     SetUpInitialPosition(board);
 }
 
+void Game::PersonTakesBlack() {
+    humanColour = -1;
+    MakeHumanBlack(board);
+}
+
+void Game::TakeUpSavedPosition(const Board& saved, std::int16_t savedHumanColour) {
+    board = saved;
+    humanColour = savedHumanColour;
+}
+
 void RecordMove(Game& game, const Move& screenMove, PieceCode promotion, std::string_view mover) {
-    game.recorder.AddMove(screenMove, game.state.humanColour, promotion,
-                          MoveClockSeconds(game.clock), mover);
+    game.recorder.AddMove(screenMove, game.humanColour, promotion, MoveClockSeconds(game.clock),
+                          mover);
 }
 
 }  // namespace darv

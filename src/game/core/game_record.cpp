@@ -62,7 +62,7 @@ bool GameRecord::FromStandardStart() const {
 
 void GameRecord::AddMove(const ChessMove& move, int seconds, std::string_view mover) {
     const ChessPosition& before = Position();
-    moves_.push_back({SanOf(before, move), seconds, std::string(mover)});
+    moves_.push_back({move, SanOf(before, move), seconds, std::string(mover)});
     ChessPosition after = before;
     after.Apply(move);
     positions_.push_back(after);
@@ -79,7 +79,8 @@ std::string GameRecord::PlayerTag(Side side) const {
     std::vector<std::string> players;
     Side mover = start_.ToMove();
     for (const Ply& ply : moves_) {
-        if (mover == side && std::ranges::find(players, ply.mover) == players.end()) {
+        if (mover == side &&
+            std::find(players.begin(), players.end(), ply.mover) == players.end()) {
             players.push_back(ply.mover);
         }
         mover = OtherSide(mover);

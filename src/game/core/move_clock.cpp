@@ -32,6 +32,15 @@ void MoveClock::StartMoveClock() {
     moveMinutes = 0;
 }
 
+MoveClock::Between MoveClock::SinceUpdate() const {
+    return {clock_.SteadySeconds() - countedUpTo_, (TickLowByte(clock_) - clockTick) & 0xFF};
+}
+
+void MoveClock::GoOnFrom(const Between& between) {
+    countedUpTo_ = clock_.SteadySeconds() - between.uncountedSeconds;
+    clockTick = (TickLowByte(clock_) - between.ticksSinceUpdate) & 0xFF;
+}
+
 void MoveClock::TickMoveClock() {
     const int now = TickLowByte(clock_);
     const int passed = now - clockTick;
@@ -57,7 +66,7 @@ void MoveClock::ShowMoveClock() {
     const auto digit = [](int value) { return static_cast<char>('0' + value % 10); };
     const std::string shown{digit(moveMinutes / 10), digit(moveMinutes), ':',
                             digit(moveSeconds / 10), digit(moveSeconds)};
-    display_.PrintAt(clockRow, layout::kClockColumn, shown);
+    display_.PrintAt(clockRow_, layout::kClockColumn, shown);
 }
 
 }  // namespace darv

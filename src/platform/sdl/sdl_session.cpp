@@ -3,7 +3,6 @@
 #include "platform/host/local_time.h"
 
 #include <SDL.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,20 +14,11 @@
 #include <vector>
 
 #include "platform/adapter/png.h"
-#include "platform/backend.h"
+#include "platform/program_entry.h"
 #include "platform/sdl/video_drivers.h"
 
 namespace darv {
 namespace {
-
-LowMemorySettings StartingLowMemory() {
-    LowMemorySettings settings;
-    // A program started by another finds the hand-off block it left.
-    if (const char* handoff = std::getenv(kHandoffVariable); handoff != nullptr) {
-        settings.handoff = HandoffBlock::Parse(handoff).value_or(HandoffBlock{});
-    }
-    return settings;
-}
 
 std::string_view Variable(const char* name) {
     const char* value = SDL_getenv(name);
@@ -94,20 +84,23 @@ std::string FreeScreenshotName() {
 
 }  // namespace
 
-SdlSession::SdlSession(std::string_view programName, const PortSettings& settings)
+SdlSession::SdlSession(std::string_view programName, const PortSettings& settings,
+                       const HandoffBlock& handoff)
     : programName_(programName),
       settings_(settings),
       audio_(settings.volumePercent),
       pump_(
-          window_, keys_, audio_, joystick_, [this] { TakeScreenshot(); }, [this] { ShowTitle(); },
-          [this](double nowSeconds) { AfterEvents(nowSeconds); }),
-      memory_(adapter_, clock_, StartingLowMemory()),
-      printer_(PrinterTargetFromEnvironment(), ReportOnStandardError(programName)),
+          window_, keys_, clicks_, audio_, joystick_, [this] { TakeScreenshot(); },
+          [this] { ShowTitle(); }, [this](double nowSeconds) { AfterEvents(nowSeconds); }),
+      memory_(adapter_, clock_, LowMemorySettings{.handoff = handoff}),
+      printer_(PrinterTarget(settings), ReportOnStandardError(programName)),
       programs_(
-          memory_, [this] { Shutdown(); }, RunningProgramFolder(),
+          memory_, settings_, [this] { Shutdown(); }, RunningProgramFolder(),
           ReportOnStandardError(programName)),
       platform_{adapter_, keyboard_, joystick_, clock_, speaker_, printer_, disk_, *this, memory_} {
-    platform_.minimumThinkingSeconds = settings.minimumThinkingSeconds;
+    platform_.minimumThinkingSeconds = settings.thinkSeconds.value_or(kWindowThinkSeconds);
+    platform_.settings = settings;
+    platform_.pointer = &clicks_;
 }
 
 SdlSession::~SdlSession() {
@@ -147,8 +140,6 @@ StartError SdlSession::Start(std::string_view name) {
     // The started program opens its own window as this one stands.
     settings_.fullscreen = window_.Fullscreen();
     settings_.volumePercent = audio_.Volume();
-    ::setenv("DARVOLT_FULLSCREEN", settings_.fullscreen ? "1" : "0", 1);
-    ::setenv("DARVOLT_VOLUME", std::to_string(settings_.volumePercent).c_str(), 1);
     const StartError error = programs_.Start(name);
     if (error == StartError::Other) Open();
     return error;

@@ -17,7 +17,11 @@ WebSession::WebSession(const ProgramRegistry& programs)
       printer_(std::filesystem::path{kPageDiskFolder} / "DARVOLT.LOG"),
       programs_(programs),
       platform_{adapter_, keyboard_, joystick_, clock_, speaker_,
-                printer_, disk_,     programs_, memory_} {}
+                printer_, disk_,     programs_, memory_} {
+    platform_.pointer = &pump_.pointer();
+    // A reload or a closed tab loses the program between two moves.
+    platform_.snapshots.keep = true;
+}
 
 void WebSession::WaitForKey() {
     while (!pump_.HasKey()) pump_.WaitForUser();

@@ -29,7 +29,8 @@ TEST(ExecPrograms, LooksOnlyInItsFolderForALowerCaseExecutable) {
     MapMemory memory;
     bool replaced = false;
     std::vector<std::string> reports;
-    ExecPrograms programs{memory, [&] { replaced = true; }, dir.path(),
+    const PortSettings settings;
+    ExecPrograms programs{memory, settings, [&] { replaced = true; }, dir.path(),
                           [&](std::string_view reason) { reports.emplace_back(reason); }};
     EXPECT_EQ(programs.ExecutableFor("DARV1"), dir.path() / "darv1");
     const std::string folder = dir.path().string();
@@ -68,7 +69,9 @@ TEST(ExecPrograms, ReplacesTheProcessAndHandsOverTheThreeBytes) {
         memory.Poke(address::kHandoffBlock, 0);
         memory.Poke(address::kHandoffBlock + 1, 43);
         memory.Poke(address::kHandoffBlock + 2, 1);
-        ExecPrograms programs{memory, [&] { dir.WriteFile("closed", "window"); }, dir.path()};
+        const PortSettings settings;
+        ExecPrograms programs{memory, settings, [&] { dir.WriteFile("closed", "window"); },
+                              dir.path()};
         programs.Start("DARV1");
         ::_exit(99);  // only reached when the start failed
     }
