@@ -28,7 +28,9 @@ std::optional<PieceCode> CodeOfLetter(char letter) {
     }
 }
 
-std::optional<Board> ReadPlacement(std::string_view placement) {
+}  // namespace
+
+std::optional<Board> PlacementFromFen(std::string_view placement) {
     Board board = EmptyBoard();
     int row = 8;
     int file = 1;
@@ -50,6 +52,31 @@ std::optional<Board> ReadPlacement(std::string_view placement) {
     if (row != 1 || file != 9) return std::nullopt;
     return board;
 }
+
+std::string FenPlacement(const Board& board) {
+    std::string placement;
+    for (int row = 8; row >= 1; --row) {
+        int empty = 0;
+        for (int file = 1; file <= 8; ++file) {
+            const PieceCode code = board.At(row, file);
+            if (code == piece::kEmpty) {
+                ++empty;
+                continue;
+            }
+            if (empty > 0) placement += static_cast<char>('0' + empty);
+            empty = 0;
+            const char letter = KindLetter(code);
+            placement += code > 0
+                             ? letter
+                             : static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        }
+        if (empty > 0) placement += static_cast<char>('0' + empty);
+        if (row > 1) placement += '/';
+    }
+    return placement;
+}
+
+namespace {
 
 // Splits off the next blank-separated field.
 std::string_view NextField(std::string_view& text) {
@@ -80,7 +107,7 @@ std::optional<FenPosition> BoardFromFen(std::string_view fen) {
     const std::string_view castling = NextField(fen);
     const std::string_view enPassant = NextField(fen);
 
-    std::optional<Board> board = ReadPlacement(placement);
+    std::optional<Board> board = PlacementFromFen(placement);
     if (!board || (side != "w" && side != "b")) return std::nullopt;
 
     FenPosition position;
