@@ -20,9 +20,10 @@ void Darv2EntryHost::MoveBegun() {
 }
 
 bool Darv2EntryHost::TakeBackOnEscape() {
-    if (!game_.takeBackAllowed) return false;
+    // Nothing is taken back when the copy holds no other position than the board's.
+    if (!game_.takeBackAllowed || SameSquares(game_.board, game_.shown)) return false;
     RestoreBoardFromShown(game_.board, game_.shown);
-    game_.recorder.TakeBack();
+    game_.recorder.TakeBack(game_.board, game_.state.humanColour);
     game_.screen.RedrawAllSquares(game_.board, game_.shown, game_.state.humanColour);
     players_.sideToMove = Other(players_.sideToMove);
     game_.takeBackAllowed = false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -152,6 +153,21 @@ public:
     std::vector<std::string> appended;
 };
 
+// Makes the move on the screen board as the game does, castling rook included, and reports it.
+void Play(GameRecorder& recorder, Board& board, const Move& move, const char* mover) {
+    PieceCode& from = board.At(move.fromRow, move.fromFile);
+    if ((from == piece::kKing || from == -piece::kKing) &&
+        std::abs(move.toFile - move.fromFile) == 2) {
+        const int rookFile = move.toFile > move.fromFile ? 8 : 1;
+        board.At(move.fromRow, (move.fromFile + move.toFile) / 2) =
+            board.At(move.fromRow, rookFile);
+        board.At(move.fromRow, rookFile) = piece::kEmpty;
+    }
+    board.At(move.toRow, move.toFile) = from;
+    from = piece::kEmpty;
+    recorder.AddMove(board, move, 1, 0, 0, mover);
+}
+
 TEST(GameRecorder, WritesEachGameOnceAndSaysAFailureOnce) {
     testing::FakeClock clock;
     AppendDisk disk;
@@ -166,7 +182,10 @@ TEST(GameRecorder, WritesEachGameOnceAndSaysAFailureOnce) {
     EXPECT_TRUE(disk.appended.empty());
 
     recorder.Begin(board, 1, Side::White, names);
-    recorder.AddMove({5, 2, 5, 4}, 1, 0, 7, "White");  // screen E2-E4
+    Board after = board;
+    after.At(2, 5) = piece::kEmpty;
+    after.At(4, 5) = piece::kPawn;
+    recorder.AddMove(after, {5, 2, 5, 4}, 1, 0, 7, "White");  // screen E2-E4
     EXPECT_NE(recorder.SoFar().find("1. e4 {[%emt 0:00:07]} *"), std::string::npos);
     recorder.Finish(GameEnd::Unfinished);
     recorder.Finish(GameEnd::Unfinished);
@@ -178,7 +197,8 @@ TEST(GameRecorder, WritesEachGameOnceAndSaysAFailureOnce) {
     ::testing::internal::CaptureStderr();
     for (int game = 0; game < 2; ++game) {
         recorder.Begin(board, 1, Side::White, names);
-        recorder.AddMove({4, 2, 4, 4}, 1, 0, 0, "White");
+        Board played = board;
+        Play(recorder, played, {4, 2, 4, 4}, "White");
         recorder.Finish(GameEnd::Unfinished);
     }
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
@@ -189,13 +209,13 @@ TEST(GameRecorder, ACastlingThatChessNoLongerAllowsGoesOnInANewRecord) {
     testing::FakeClock clock;
     AppendDisk disk;
     GameRecorder recorder(disk, clock, nullptr, "DARVOLT.PGN");
-    const Board board =
+    Board board =
         BoardFromDiagram("....k... ........ ........ ........ ........ ........ ........ ....K..R");
     recorder.Begin(board, 1, Side::White, {"DARV2", "White", "Black"});
     // The rook leaves its corner and comes back; the game lets the king castle all the same.
     for (const Move move : {Move{8, 1, 8, 2}, Move{5, 8, 4, 8}, Move{8, 2, 8, 1}, Move{4, 8, 5, 8},
                             Move{5, 1, 7, 1}}) {
-        recorder.AddMove(move, 1, 0, 0, "White");
+        Play(recorder, board, move, "White");
     }
     ASSERT_EQ(disk.appended.size(), 1u);
     EXPECT_NE(disk.appended[0].find("1. Rh2 {[%emt 0:00:00]} 1... Kd8"), std::string::npos);
@@ -212,9 +232,7 @@ TEST(GameRecorder, AnEditThatChangesNothingKeepsTheGame) {
     Board board;
     SetUpInitialPosition(board);
     recorder.Begin(board, 1, Side::White, {"DARV2", "White", "Black"});
-    board.At(2, 5) = piece::kEmpty;
-    board.At(4, 5) = piece::kPawn;
-    recorder.AddMove({5, 2, 5, 4}, 1, 0, 0, "White");
+    Play(recorder, board, {5, 2, 5, 4}, "White");
     recorder.AfterEdit(board, 1, Side::Black);
     EXPECT_TRUE(disk.appended.empty());
     // A piece taken away starts a new record from the position.

@@ -275,6 +275,12 @@ ChessPosition ChessPosition::Resumed(Side toMove) const {
     return resumed;
 }
 
+ChessPosition ChessPosition::Numbered(int fullMove) const {
+    ChessPosition numbered = *this;
+    numbered.fullMove_ = fullMove;
+    return numbered;
+}
+
 void ChessPosition::SetCastlingFromHomeSquares() {
     for (const Side side : {Side::White, Side::Black}) {
         const int rank = HomeRank(side);

@@ -75,6 +75,8 @@ public:
     // home and no en passant: where a record goes on after a move that its own position does
     // not allow (one side moving twice in a row, a castling that the game's rights allow).
     ChessPosition Resumed(Side toMove) const;
+    // The same position numbered as the move fullMove of a game that went on before it.
+    ChessPosition Numbered(int fullMove) const;
 
     // The position's FEN text.
     std::string Fen() const;

@@ -27,7 +27,7 @@ Game::Game(Platform& machine, const ScreenProfile& profile, CursorProfile cursor
 }
 
 void RecordMove(Game& game, const Move& screenMove, PieceCode promotion, std::string_view mover) {
-    game.recorder.AddMove(screenMove, game.state.humanColour, promotion,
+    game.recorder.AddMove(game.board, screenMove, game.state.humanColour, promotion,
                           MoveClockSeconds(game.clock), mover);
 }
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "rules/strict_reader.h"
+
 namespace darv {
 
 namespace {
@@ -26,6 +28,39 @@ char PromotionLetter(PieceCode code) {
     }
 }
 
+// The move on the record's real squares, with the letter of a pawn's new piece.
+ChessMove RecordedMove(const ChessPosition& position, const Move& screenMove, int humanColour,
+                       PieceCode promotion) {
+    ChessMove move{RealSquare(screenMove.fromRow, screenMove.fromFile, humanColour),
+                   RealSquare(screenMove.toRow, screenMove.toFile, humanColour), ' '};
+    const ChessPiece moved = position.At(move.from);
+    const int lastRank = moved.side == Side::White ? 7 : 0;
+    if (moved.type == 'P' && RankOfSquare(move.to) == lastRank) {
+        move.promotion = PromotionLetter(promotion);
+    }
+    return move;
+}
+
+// The number of the move the game has come to after the mover's move in the position.
+int MoveNumberAfter(const ChessPosition& position, Side mover) {
+    const int number = position.Resumed(mover).FullMoveNumber();
+    return mover == Side::Black ? number + 1 : number;
+}
+
+// The board after the move as the record takes it: a pawn on its last row is the piece it
+// becomes (the computer's queen is placed after the move is recorded).
+Board Settled(const Board& board, const Move& screenMove, PieceCode promotion) {
+    Board settled = board;
+    PieceCode& code = settled.At(screenMove.toRow, screenMove.toFile);
+    const bool lastRow = screenMove.toRow == (code > 0 ? 8 : 1);
+    if ((code == piece::kPawn || code == -piece::kPawn) && lastRow) {
+        const PieceCode kind = promotion == 0 ? piece::kQueen : std::abs(promotion);
+        code = static_cast<PieceCode>(code > 0 ? kind : -kind);
+    }
+    return settled;
+}
+
+// An empty from-square holds no move.
 bool Allows(const ChessPosition& position, const ChessMove& move) {
     const std::vector<ChessMove> legal = position.LegalMoves();
     return std::find(legal.begin(), legal.end(), move) != legal.end();
@@ -58,49 +93,90 @@ GameRecorder::GameRecorder(Disk& disk, Clock& clock, GameRecordView* view,
 
 void GameRecorder::Begin(const Board& board, int humanColour, Side toMove, RecordNames names) {
     Finish(GameEnd::Unfinished);
+    names_ = std::move(names);
     const ChessPosition screen = ChessPosition::FromScreen(board, humanColour, toMove);
     const ChessPosition standard = ChessPosition::Standard();
     // A new game from the starting position has every castling right, as a reader assumes.
-    record_.emplace(screen.SamePlacement(standard) ? standard : screen, std::move(names),
-                    clock_.Date());
+    StartFrom(screen.SamePlacement(standard) ? standard : screen);
     Show();
 }
 
-void GameRecorder::AddMove(const Move& screenMove, int humanColour, PieceCode promotion,
-                           int seconds, std::string_view mover) {
-    if (!record_) return;
-    const ChessMove move{RealSquare(screenMove.fromRow, screenMove.fromFile, humanColour),
-                         RealSquare(screenMove.toRow, screenMove.toFile, humanColour), ' '};
-    const ChessPiece moved = record_->Position().At(move.from);
-    ChessMove made = move;
-    const int lastRank = moved.side == Side::White ? 7 : 0;
-    if (moved.type == 'P' && RankOfSquare(move.to) == lastRank) {
-        made.promotion = PromotionLetter(promotion);
+void GameRecorder::AddMove(const Board& board, const Move& screenMove, int humanColour,
+                           PieceCode promotion, int seconds, std::string_view mover) {
+    // The side whose piece now stands on the target square made the move.
+    const bool positiveMoved = IsHumanPiece(board.At(screenMove.toRow, screenMove.toFile));
+    const Side moverSide = positiveMoved == (humanColour == 1) ? Side::White : Side::Black;
+    const ChessPosition after = ChessPosition::FromScreen(Settled(board, screenMove, promotion),
+                                                          humanColour, OtherSide(moverSide));
+    if (!record_) {
+        if (waitingForReadablePosition_) StartFrom(after);
+        Show();
+        return;
     }
-    if (!moved.Empty() && !Allows(record_->Position(), made)) {
-        // A move that the record's own position does not allow (one side moving twice in a
-        // row after self-play was stopped during a search, a castling that the game's rights
-        // allow and chess's do not) cannot stand in this record: the game so far ends here and
-        // a new record goes on from the position, with the mover to move.
-        const ChessPosition resumed = record_->Position().Resumed(moved.side);
-        const RecordNames names = record_->Names();
-        Finish(GameEnd::Unfinished);
-        record_.emplace(resumed, names, clock_.Date());
+    const ChessPosition& position = record_->Position();
+    const ChessMove move = RecordedMove(position, screenMove, humanColour, promotion);
+    if (!Allows(position, move)) {
+        // A move that the record's own position does not allow cannot stand in this record.
+        // One side moving twice in a row (self-play stopped during a search) goes on from the
+        // same pieces with the mover to move; anything else (a castling that the game's rights
+        // allow and chess's do not, a board that has left the record) from the board after it.
+        const ChessPosition resumed = position.Resumed(moverSide);
+        if (position.At(move.from).side == moverSide && Allows(resumed, move)) {
+            GoOnFrom(resumed);
+        } else {
+            GoOnFrom(after.Numbered(MoveNumberAfter(position, moverSide)));
+            Show();
+            return;
+        }
+        if (!record_) {
+            Show();
+            return;
+        }
     }
-    record_->AddMove(made, seconds, mover);
+    record_->AddMove(move, seconds, mover);
     Show();
 }
 
-void GameRecorder::TakeBack() {
-    if (record_ && record_->TakeBack()) Show();
+void GameRecorder::TakeBack(const Board& board, int humanColour) {
+    if (!record_ || !record_->TakeBack()) return;
+    const ChessPosition& position = record_->Position();
+    const ChessPosition shown = ChessPosition::FromScreen(board, humanColour, position.ToMove());
+    // The record follows the board: a take-back that did not bring back the record's position
+    // goes on from the board.
+    if (!shown.SamePlacement(position)) GoOnFrom(shown.Numbered(position.FullMoveNumber()));
+    Show();
 }
 
 void GameRecorder::AfterEdit(const Board& board, int humanColour, Side toMove) {
-    if (!record_) return;
     const ChessPosition edited = ChessPosition::FromScreen(board, humanColour, toMove);
+    if (!record_) {
+        if (waitingForReadablePosition_) StartFrom(edited);
+        Show();
+        return;
+    }
     if (edited.SamePlacement(record_->Position())) return;
-    const RecordNames names = record_->Names();
-    Begin(board, humanColour, toMove, names);
+    GoOnFrom(edited.Numbered(record_->Position().Resumed(toMove).FullMoveNumber()));
+    Show();
+}
+
+void GameRecorder::GoOnFrom(const ChessPosition& position) {
+    Finish(GameEnd::Unfinished);
+    StartFrom(position);
+}
+
+void GameRecorder::StartFrom(const ChessPosition& position) {
+    const std::optional<std::string> refusal = StrictReaderRefusal(position.Fen());
+    waitingForReadablePosition_ = refusal.has_value();
+    if (!refusal) {
+        record_.emplace(position, names_, clock_.Date());
+        return;
+    }
+    if (!fileName_ || refusalTold_) return;
+    refusalTold_ = true;
+    std::cerr << *fileName_ << ": a game from a position that chess programs refuse (" << *refusal
+              << ") is not recorded until the board holds one they take; the printer log keeps "
+                 "its moves"
+              << std::endl;
 }
 
 void GameRecorder::Finish(GameEnd end) {

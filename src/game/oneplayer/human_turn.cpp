@@ -39,11 +39,12 @@ Darv1Event AcceptHumanMove(Darv1Game& program, const MoveVerdict& verdict, const
         screen.DrawSquare(game.board, move.toRow, move.toFile, state.humanColour);
         screen.ClearMessagePanel();
     }
-    RecordMove(game, move, game.board.At(move.toRow, move.toFile), kPersonName);
-    const bool openingReply = OpeningReply(game.board, state);
+    // The record takes the board as it stands after the move, without the pawn taken.
     if (verdict.kind == MoveKind::EnPassant) {
         RemoveCapturedPawn(game, verdict.enPassantPawnSquare);
     }
+    RecordMove(game, move, game.board.At(move.toRow, move.toFile), kPersonName);
+    const bool openingReply = OpeningReply(game.board, state);
     if (!openingReply || !FixedReplyPlayable(game.board, state.bestMove)) {
         return Darv1Event::PersonMoved;
     }

@@ -7,6 +7,7 @@
 #include "rules/fen.h"
 #include "rules/legal_moves.h"
 #include "rules/position.h"
+#include "rules/strict_reader.h"
 
 namespace darv::testing {
 
@@ -155,7 +156,7 @@ std::vector<PgnGame> ReadPgnFile(std::string_view text, std::string& error) {
     return games;
 }
 
-std::string CheckPgnGame(const PgnGame& game) {
+std::string CheckPgnGame(const PgnGame& game, std::string* finalPlacement) {
     static const std::regex kSan{R"(^([NBRQK])?([a-h])?([1-8])?(x)?([a-h][1-8])(=([NBRQ]))?$)"};
     static const std::regex kElapsed{R"(^\{\[%emt \d+:\d\d:\d\d\]\}$)"};
     const auto tag = [&](const std::string& name) {
@@ -173,6 +174,9 @@ std::string CheckPgnGame(const PgnGame& game) {
     }
     const std::string fen = tag("FEN").empty() ? std::string(kStartFen) : tag("FEN");
     if (!tag("FEN").empty() && tag("SetUp") != "1") return "a FEN without SetUp";
+    if (const auto refusal = StrictReaderRefusal(fen)) {
+        return "a FEN strict readers refuse (" + *refusal + "): " + fen;
+    }
     const std::optional<FenPosition> start = BoardFromFen(fen);
     if (!start) return "a FEN the rules cannot read: " + fen;
     Board board = start->board;
@@ -226,6 +230,10 @@ std::string CheckPgnGame(const PgnGame& game) {
         if (suffix != expected) return where + "should end in \"" + expected + "\"";
     }
 
+    if (finalPlacement != nullptr) {
+        // The rules' board is turned for Black; the placement names the real squares.
+        *finalPlacement = FenPlacement(whiteToMove ? board : TurnedBoard(board));
+    }
     const MateVerdict verdict = DecideMate(board, mover);
     const std::string win = whiteToMove ? "0-1" : "1-0";
     if (verdict == MateVerdict::Mated && game.result != win) return "mated, but " + game.result;

@@ -23,7 +23,8 @@ std::vector<PgnGame> ReadPgnFile(std::string_view text, std::string& error);
 // must be the one legal move its SAN names, with "+" and "#" where the other side is in check
 // or mated, and the result must fit the final position (a win only after mate, a draw or "*"
 // only where the side to move still has a move, unless stalemated). Empty when it all holds,
-// else what went wrong.
-std::string CheckPgnGame(const PgnGame& game);
+// else what went wrong. The start must be a position that a strict chess program accepts.
+// finalPlacement, when given, receives the first field of the final position's FEN.
+std::string CheckPgnGame(const PgnGame& game, std::string* finalPlacement = nullptr);
 
 }  // namespace darv::testing

@@ -7,6 +7,7 @@
 
 #include "common/pgn_files.h"
 #include "common/pgn_reader.h"
+#include "common/record_checks.h"
 #include "darv2_session.h"
 
 namespace darv {
@@ -66,6 +67,30 @@ TEST_F(Darv2PgnTest, EnPassantPromotionAndCastlingAsChessProgramsWriteThem) {
     EXPECT_EQ(games[0].moves,
               (std::vector<std::string>{"d5", "exd6", "Kf7", "bxa8=N", "Ke6", "O-O"}));
     EXPECT_EQ(testing::CheckPgnGame(games[0]), "");
+}
+
+TEST_F(Darv2PgnTest, EscapeAfterTheSaveDialogueTakesBackTheLastMoveOnTheBoard) {
+    StartGame();
+    Play("g1f3");
+    ASSERT_EQ(Press("F9"), WaitResult::Waiting);
+    ASSERT_EQ(Type("x"), WaitResult::Waiting);
+    ASSERT_EQ(Press("ESC"), WaitResult::Waiting);
+    ASSERT_EQ(Press("ESC"), WaitResult::Waiting);
+    // The knight is back on g1 and White is to move again.
+    ASSERT_EQ(Type("f3"), WaitResult::Waiting);
+    EXPECT_EQ(Panel(8), "ILLEGAL  ");
+    ASSERT_EQ(Type(" "), WaitResult::Waiting);
+    Play("g1h3 e7e5");
+    ASSERT_EQ(Press("F9"), WaitResult::Waiting);
+    ASSERT_EQ(Type(" "), WaitResult::Waiting);
+    ASSERT_EQ(Type("k"), WaitResult::Waiting);
+    ASSERT_EQ(Type("c"), WaitResult::Waiting);
+    ASSERT_EQ(Press("CTRL+E"), WaitResult::Ended);
+    testing::ExpectRecordFollowsBoard(session_.DiskDir());
+    std::string error;
+    const auto games = testing::ReadPgnFile(FileText(session_.DiskDir() / "DARVOLT.PGN"), error);
+    ASSERT_EQ(games.size(), 1u) << error;
+    EXPECT_EQ(games[0].moves, (std::vector<std::string>{"Nh3", "e5"}));
 }
 
 TEST_F(Darv2PgnTest, ClosingTheWindowKeepsTheGameSoFar) {
