@@ -78,6 +78,8 @@ std::string_view DiskErrorText(DiskError error) {
             return "a media error";
         case DiskError::DiskFull:
             return "the disk is full";
+        case DiskError::NotAFile:
+            return "it is not a regular file";
         case DiskError::None:
         case DiskError::Other:
             break;
