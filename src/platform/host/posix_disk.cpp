@@ -29,6 +29,24 @@ void SyncDirectory(const std::filesystem::path& directory) {
     if (fd.IsOpen()) ::fsync(fd.get());
 }
 
+// The name of a temporary that a write of a file of the stem leaves when it is killed before
+// its rename: "DARVOLT.GMB.PIdMl1" for the stem "DARVOLT", the file's name with a dot and the
+// six letters or digits that mkstemp puts in. The stem's letter case does not matter.
+bool IsTemporaryOfStem(std::string_view name, std::string_view stem) {
+    constexpr std::size_t kUniqueLength = 6;
+    if (name.size() < stem.size() + 2 + kUniqueLength ||
+        !SameNameIgnoringCase(name.substr(0, stem.size()), stem) || name[stem.size()] != '.') {
+        return false;
+    }
+    const std::string_view unique = name.substr(name.size() - kUniqueLength);
+    const std::string_view file = name.substr(0, name.size() - kUniqueLength - 1);
+    if (name[file.size()] != '.' || file.find('.', stem.size() + 1) != std::string_view::npos) {
+        return false;
+    }
+    return std::ranges::all_of(
+        unique, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
 }  // namespace
 
 DiskError DiskErrorFromErrno(int error) {
@@ -141,8 +159,23 @@ int PosixDisk::WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+void PosixDisk::RemoveStaleTemporaries(const std::filesystem::path& target) {
+    const std::string fileName = target.filename().string();
+    const std::string stem = fileName.substr(0, fileName.find('.'));
+    if (stem.empty() || stem.size() == fileName.size()) return;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator{directory_, error}) {
+        const std::string name = entry.path().filename().string();
+        if (IsTemporaryOfStem(name, stem) && entry.is_regular_file(error)) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
+}
+
 DiskError PosixDisk::Write(std::string_view name, std::string_view contents) {
     const std::filesystem::path target = Resolve(name);
+    // A save killed before its rename leaves its temporary; the next save clears them away.
+    RemoveStaleTemporaries(target);
     // The new contents go to a temporary file beside the target, which is
     // renamed over it only once they are safely on the disk.
     std::string temporary = target.string() + ".XXXXXX";

@@ -27,6 +27,10 @@ private:
     // The existing file that the name means, or the name itself when none exists.
     std::filesystem::path Resolve(std::string_view name) const;
 
+    // Removes what writes of the files that share the target's stem ("DARVOLT") left behind
+    // when they were killed before their rename: the names of their temporaries only.
+    void RemoveStaleTemporaries(const std::filesystem::path& target);
+
     // Writes every byte through calls_, going on after short writes and
     // interruptions; the errno of a failure, 0 when all was written.
     int WriteAll(int fd, std::string_view bytes);
