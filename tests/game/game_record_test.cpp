@@ -247,5 +247,24 @@ TEST(GameRecorder, AnEditThatChangesNothingKeepsTheGame) {
         << recorder.SoFar();
 }
 
+// An edit goes on at the move the game has come to: the record knows how many were played.
+TEST(GameRecorder, AnEditedPositionCarriesTheMoveNumber) {
+    testing::FakeClock clock;
+    AppendDisk disk;
+    GameRecorder recorder(disk, clock, nullptr, "DARVOLT.PGN");
+    Board board;
+    SetUpInitialPosition(board);
+    recorder.Begin(board, 1, Side::White, {"DARV2", "White", "Black"});
+    for (const Move move : {Move{5, 2, 5, 4}, Move{5, 7, 5, 5}, Move{7, 1, 6, 3}}) {
+        Play(recorder, board, move, "White");
+    }
+    board.At(1, 2) = piece::kEmpty;  // the b1 knight taken away, Black to move
+    recorder.AfterEdit(board, 1, Side::Black);
+    EXPECT_NE(recorder.SoFar().find(" b KQkq - 0 2\"]"), std::string::npos) << recorder.SoFar();
+    board.At(1, 3) = piece::kEmpty;  // and the c1 bishop, White to move: Black's move is past
+    recorder.AfterEdit(board, 1, Side::White);
+    EXPECT_NE(recorder.SoFar().find(" w KQkq - 0 3\"]"), std::string::npos) << recorder.SoFar();
+}
+
 }  // namespace
 }  // namespace darv
