@@ -7,29 +7,6 @@
 
 namespace darv {
 
-namespace {
-
-std::optional<PieceCode> CodeOfLetter(char letter) {
-    switch (std::tolower(static_cast<unsigned char>(letter))) {
-        case 'p':
-            return piece::kPawn;
-        case 'n':
-            return piece::kKnight;
-        case 'b':
-            return piece::kBishop;
-        case 'r':
-            return piece::kRook;
-        case 'q':
-            return piece::kQueen;
-        case 'k':
-            return piece::kKing;
-        default:
-            return std::nullopt;
-    }
-}
-
-}  // namespace
-
 std::optional<Board> PlacementFromFen(std::string_view placement) {
     Board board = EmptyBoard();
     int row = 8;
@@ -43,10 +20,10 @@ std::optional<Board> PlacementFromFen(std::string_view placement) {
             file += c - '0';
             if (file > 9) return std::nullopt;
         } else {
-            const std::optional<PieceCode> code = CodeOfLetter(c);
-            if (!code || file > 8) return std::nullopt;
+            const PieceCode code = KindOfLetter(c);
+            if (code == 0 || file > 8) return std::nullopt;
             const bool white = std::isupper(static_cast<unsigned char>(c)) != 0;
-            board.At(row, file++) = white ? *code : static_cast<PieceCode>(-*code);
+            board.At(row, file++) = white ? code : static_cast<PieceCode>(-code);
         }
     }
     if (row != 1 || file != 9) return std::nullopt;

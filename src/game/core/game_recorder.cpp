@@ -12,39 +12,32 @@ namespace {
 
 // The real square of a screen square: with the person as Black the board is turned.
 ChessSquare RealSquare(int row, int file, int humanColour) {
-    return humanColour == 1 ? ChessSquareAt(file - 1, row - 1) : ChessSquareAt(8 - file, 8 - row);
+    return humanColour == 1 ? ChessSquare{file, row} : ChessSquare{9 - file, 9 - row};
 }
 
-char PromotionLetter(PieceCode code) {
-    switch (std::abs(code)) {
-        case piece::kKnight:
-            return 'N';
-        case piece::kBishop:
-            return 'B';
-        case piece::kRook:
-            return 'R';
-        default:
-            return 'Q';
-    }
+// The position of the board as the screen shows it: the person's pieces positive, White when
+// humanColour is +1.
+ChessPosition ScreenPosition(const Board& board, int humanColour, Colour toMove) {
+    return PositionOnBoard(board, humanColour == 1 ? Colour::White : Colour::Black, toMove);
 }
 
-// The move on the record's real squares, with the letter of a pawn's new piece.
+// The move on the record's real squares, with the letter of a pawn's new piece (0: a queen).
 ChessMove RecordedMove(const ChessPosition& position, const Move& screenMove, int humanColour,
                        PieceCode promotion) {
     ChessMove move{RealSquare(screenMove.fromRow, screenMove.fromFile, humanColour),
-                   RealSquare(screenMove.toRow, screenMove.toFile, humanColour), ' '};
-    const ChessPiece moved = position.At(move.from);
-    const int lastRank = moved.side == Side::White ? 7 : 0;
-    if (moved.type == 'P' && RankOfSquare(move.to) == lastRank) {
-        move.promotion = PromotionLetter(promotion);
+                   RealSquare(screenMove.toRow, screenMove.toFile, humanColour), 0};
+    const std::optional<ChessPiece> moved = position.PieceAt(move.from);
+    const int lastRank = moved && moved->colour == Colour::White ? 8 : 1;
+    if (moved && moved->kind == 'P' && move.to.rank == lastRank) {
+        move.promotion = promotion == 0 ? 'q' : PromotionLetter(promotion);
     }
     return move;
 }
 
 // The number of the move the game has come to after the mover's move in the position.
-int MoveNumberAfter(const ChessPosition& position, Side mover) {
-    const int number = position.Resumed(mover).FullMoveNumber();
-    return mover == Side::Black ? number + 1 : number;
+int MoveNumberAfter(const ChessPosition& position, Colour mover) {
+    const int number = position.Resumed(mover).fullmoveNumber;
+    return mover == Colour::Black ? number + 1 : number;
 }
 
 // The board after the move as the record takes it: a pawn on its last row is the piece it
@@ -60,10 +53,8 @@ Board Settled(const Board& board, const Move& screenMove, PieceCode promotion) {
     return settled;
 }
 
-// An empty from-square holds no move.
 bool Allows(const ChessPosition& position, const ChessMove& move) {
-    const std::vector<ChessMove> legal = position.LegalMoves();
-    return std::find(legal.begin(), legal.end(), move) != legal.end();
+    return position.LegalMove(move).has_value();
 }
 
 std::string_view DiskErrorText(DiskError error) {
@@ -93,10 +84,10 @@ GameRecorder::GameRecorder(Disk& disk, Clock& clock, GameRecordView* view,
                            std::optional<std::string> fileName)
     : disk_(disk), clock_(clock), view_(view), fileName_(std::move(fileName)) {}
 
-void GameRecorder::Begin(const Board& board, int humanColour, Side toMove, RecordNames names) {
+void GameRecorder::Begin(const Board& board, int humanColour, Colour toMove, RecordNames names) {
     Finish(GameEnd::Unfinished);
     names_ = std::move(names);
-    const ChessPosition screen = ChessPosition::FromScreen(board, humanColour, toMove);
+    const ChessPosition screen = ScreenPosition(board, humanColour, toMove);
     const ChessPosition standard = ChessPosition::Standard();
     // A new game from the starting position has every castling right, as a reader assumes.
     StartFrom(screen.SamePlacement(standard) ? standard : screen);
@@ -107,9 +98,9 @@ void GameRecorder::AddMove(const Board& board, const Move& screenMove, int human
                            PieceCode promotion, int seconds, std::string_view mover) {
     // The side whose piece now stands on the target square made the move.
     const bool positiveMoved = IsHumanPiece(board.At(screenMove.toRow, screenMove.toFile));
-    const Side moverSide = positiveMoved == (humanColour == 1) ? Side::White : Side::Black;
-    const ChessPosition after = ChessPosition::FromScreen(Settled(board, screenMove, promotion),
-                                                          humanColour, OtherSide(moverSide));
+    const Colour moverSide = positiveMoved == (humanColour == 1) ? Colour::White : Colour::Black;
+    const ChessPosition after =
+        ScreenPosition(Settled(board, screenMove, promotion), humanColour, Other(moverSide));
     if (!record_) {
         if (waitingForReadablePosition_) StartFrom(after);
         Show();
@@ -123,7 +114,8 @@ void GameRecorder::AddMove(const Board& board, const Move& screenMove, int human
         // same pieces with the mover to move; anything else (a castling that the game's rights
         // allow and chess's do not, a board that has left the record) from the board after it.
         const ChessPosition resumed = position.Resumed(moverSide);
-        if (position.At(move.from).side == moverSide && Allows(resumed, move)) {
+        const std::optional<ChessPiece> moved = position.PieceAt(move.from);
+        if (moved && moved->colour == moverSide && Allows(resumed, move)) {
             GoOnFrom(resumed);
         } else {
             GoOnFrom(after.Numbered(MoveNumberAfter(position, moverSide)));
@@ -142,22 +134,22 @@ void GameRecorder::AddMove(const Board& board, const Move& screenMove, int human
 void GameRecorder::TakeBack(const Board& board, int humanColour) {
     if (!record_ || !record_->TakeBack()) return;
     const ChessPosition& position = record_->Position();
-    const ChessPosition shown = ChessPosition::FromScreen(board, humanColour, position.ToMove());
+    const ChessPosition shown = ScreenPosition(board, humanColour, position.ToMove());
     // The record follows the board: a take-back that did not bring back the record's position
     // goes on from the board.
-    if (!shown.SamePlacement(position)) GoOnFrom(shown.Numbered(position.FullMoveNumber()));
+    if (!shown.SamePlacement(position)) GoOnFrom(shown.Numbered(position.fullmoveNumber));
     Show();
 }
 
-void GameRecorder::AfterEdit(const Board& board, int humanColour, Side toMove) {
-    const ChessPosition edited = ChessPosition::FromScreen(board, humanColour, toMove);
+void GameRecorder::AfterEdit(const Board& board, int humanColour, Colour toMove) {
+    const ChessPosition edited = ScreenPosition(board, humanColour, toMove);
     if (!record_) {
         if (waitingForReadablePosition_) StartFrom(edited);
         Show();
         return;
     }
     if (edited.SamePlacement(record_->Position())) return;
-    GoOnFrom(edited.Numbered(record_->Position().Resumed(toMove).FullMoveNumber()));
+    GoOnFrom(edited.Numbered(record_->Position().Resumed(toMove).fullmoveNumber));
     Show();
 }
 

@@ -29,7 +29,7 @@ public:
                  std::optional<std::string> fileName);
 
     // A new game on the board as it stands; a game still in the record is written unfinished.
-    void Begin(const Board& board, int humanColour, Side toMove, RecordNames names);
+    void Begin(const Board& board, int humanColour, Colour toMove, RecordNames names);
     // The move just made, in screen coordinates, with the board after it; promotion is the code
     // of the new piece for a pawn that reached its last row (0: a queen).
     void AddMove(const Board& board, const Move& screenMove, int humanColour, PieceCode promotion,
@@ -39,7 +39,7 @@ public:
     // The board editor was left: a changed position, or another side to move, ends the game so
     // far (unfinished) and starts a new record from the position, with its FEN and the number
     // of the move the game has come to.
-    void AfterEdit(const Board& board, int humanColour, Side toMove);
+    void AfterEdit(const Board& board, int humanColour, Colour toMove);
     // The game ends or is left; written once, and only when it holds a move or a result.
     void Finish(GameEnd end);
 

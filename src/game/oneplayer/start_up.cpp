@@ -35,14 +35,14 @@ Darv1Event NewGame(Darv1Game& program) {
         if (key == "Y") {
             game.screen.DrawBoardScreen(game.board, game.shown, state.humanColour);
             state.openingReplyPending = true;
-            BeginDarv1Record(game, Side::White);
+            BeginDarv1Record(game, Colour::White);
             return Darv1Event::PersonTakesWhite;
         }
         if (key == "N") {
             state.humanColour = -1;
             MakeHumanBlack(game.board);
             game.screen.DrawBoardScreen(game.board, game.shown, state.humanColour);
-            BeginDarv1Record(game, Side::White);
+            BeginDarv1Record(game, Colour::White);
             return Darv1Event::PersonTakesBlack;
         }
     }
