@@ -21,10 +21,13 @@ namespace {
 using testing::ScratchDirectory;
 using Names = std::vector<std::string>;
 
-// A saved game's worth of bytes, written over and over until the process is killed.
-[[noreturn]] void SaveForever(const std::filesystem::path& folder) {
+// A saved game's worth of bytes, written over and over until the process is killed; a byte on
+// the pipe says that the saving has begun.
+[[noreturn]] void SaveForever(const std::filesystem::path& folder, int begun) {
     PosixDisk disk{folder};
     const std::string game(450, '1');
+    disk.Write("DARVOLT.GMB", game);
+    [[maybe_unused]] const ssize_t told = ::write(begun, "x", 1);
     for (;;) disk.Write("DARVOLT.GMB", game);
 }
 
@@ -32,9 +35,15 @@ TEST(InterruptedSave, TheNextSaveLeavesNoTemporaryBehind) {
     ScratchDirectory dir;
     int leftBehind = 0;
     for (int kill = 0; kill < 40; ++kill) {
+        int begun[2];
+        ASSERT_EQ(::pipe(begun), 0);
         const pid_t saver = ::fork();
         ASSERT_GE(saver, 0);
-        if (saver == 0) SaveForever(dir.path());
+        if (saver == 0) SaveForever(dir.path(), begun[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(begun[0], &byte, 1), 1);
+        ::close(begun[0]);
+        ::close(begun[1]);
         std::this_thread::sleep_for(std::chrono::microseconds(500 + 250 * (kill % 8)));
         ASSERT_EQ(::kill(saver, SIGKILL), 0);
         int status = 0;
