@@ -1,6 +1,5 @@
 #include "game/core/game_recorder.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -115,14 +114,9 @@ void GameRecorder::AddMove(const Board& board, const Move& screenMove, int human
         // allow and chess's do not, a board that has left the record) from the board after it.
         const ChessPosition resumed = position.Resumed(moverSide);
         const std::optional<ChessPiece> moved = position.PieceAt(move.from);
-        if (moved && moved->colour == moverSide && Allows(resumed, move)) {
-            GoOnFrom(resumed);
-        } else {
-            GoOnFrom(after.Numbered(MoveNumberAfter(position, moverSide)));
-            Show();
-            return;
-        }
-        if (!record_) {
+        const bool twice = moved && moved->colour == moverSide && Allows(resumed, move);
+        GoOnFrom(twice ? resumed : after.Numbered(MoveNumberAfter(position, moverSide)));
+        if (!twice || !record_) {
             Show();
             return;
         }
