@@ -1,5 +1,6 @@
 #include "rules/strict_reader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <vector>
