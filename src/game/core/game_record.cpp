@@ -68,7 +68,7 @@ void GameRecord::AddMove(const ChessMove& move, int seconds, std::string_view mo
     const std::optional<HumanMove> legal = before.LegalMove(move);
     assert(legal && "the record holds only moves its position allows");
     if (!legal) return;
-    moves_.push_back({SanOf(before, move), seconds, std::string(mover)});
+    moves_.push_back({move, SanOf(before, move), seconds, std::string(mover)});
     ChessPosition after = before;
     after.Play(*legal);
     positions_.push_back(after);

@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "rules/strict_reader.h"
 
 namespace darv {
 
 namespace {
+
+constexpr std::size_t kRecordReplaceMaxBytes = std::size_t{16} << 20;
 
 // The real square of a screen square: with the person as Black the board is turned.
 ChessSquare RealSquare(int row, int file, int humanColour) {
@@ -171,12 +174,36 @@ void GameRecorder::Finish(GameEnd end) {
     if (!record_) return;
     const GameRecord record = std::move(*record_);
     record_.reset();
+    const std::optional<std::string> written = std::exchange(written_, std::nullopt);
     Show();
     if (!fileName_ || (record.PlyCount() == 0 && end == GameEnd::Unfinished)) return;
-    const DiskError error = disk_.Append(*fileName_, record.Pgn(end));
+    const DiskError error = Write(record.Pgn(end), written);
     if (error == DiskError::None || failureTold_) return;
     failureTold_ = true;
     std::cerr << *fileName_ << ": the game was not recorded: " << DiskErrorText(error) << std::endl;
+}
+
+// The game so far, where it already stands at the end of the file, is replaced by its new text;
+// otherwise the game is added at the end. A record file larger than kRecordReplaceMaxBytes is
+// not read whole for that: the game is added at its end.
+DiskError GameRecorder::Write(const std::string& pgn, const std::optional<std::string>& written) {
+    if (written) {
+        const DiskResult<std::string> file = disk_.Read(*fileName_, kRecordReplaceMaxBytes);
+        const std::string* contents = std::get_if<std::string>(&file);
+        if (contents != nullptr && contents->ends_with(*written)) {
+            return disk_.Write(*fileName_,
+                               contents->substr(0, contents->size() - written->size()) + pgn);
+        }
+    }
+    return disk_.Append(*fileName_, pgn);
+}
+
+void GameRecorder::Resume(GameRecord record, std::optional<std::string> written) {
+    names_ = record.Names();
+    waitingForReadablePosition_ = false;
+    record_ = std::move(record);
+    written_ = std::move(written);
+    Show();
 }
 
 std::string GameRecorder::SoFar() const {
