@@ -43,8 +43,8 @@ bool IsTemporaryOfStem(std::string_view name, std::string_view stem) {
     if (name[file.size()] != '.' || file.find('.', stem.size() + 1) != std::string_view::npos) {
         return false;
     }
-    return std::ranges::all_of(
-        unique, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    return std::all_of(unique.begin(), unique.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 }  // namespace
