@@ -8,9 +8,10 @@ PACKAGES := cmake make g++ pkg-config libsdl2-dev libpng-dev libgtest-dev libgmo
 # The window's own test runs on a virtual display; the installation test validates the desktop
 # entry and the metainfo.
 TEST_PACKAGES := $(PACKAGES) xvfb xauth desktop-file-utils appstream
-# The browser page: Debian's Emscripten builds it, and its test drives Debian's Chromium through
+# The browser page: Debian's Emscripten builds it, the build machine's compiler draws its icons
+# (darvicon), gzip and brotli compress it; its test drives Debian's Chromium through
 # puppeteer-core from npm (which comes with Node.js).
-WEB_PACKAGES := emscripten nodejs
+WEB_PACKAGES := emscripten nodejs cmake make g++ libpng-dev brotli
 WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium
 WEB_PORT ?= 8080
 # Debian's Emscripten runs its tools on the system's Node.js with Debian's JavaScript modules.
