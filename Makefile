@@ -89,7 +89,8 @@ web: deps
 web-serve: web
 	node web/serve.mjs build/web/page $(WEB_PORT)
 
-# The page in headless Chromium, played through its keys and compared with the headless backend.
+# The page in headless Chromium, played through its keys and compared with the headless backend;
+# then its speed as a phone sees it, printed (a benchmark, not a test).
 web-test: web
 	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_TEST_PACKAGES)"
 	@if [ ! -x "$(DARVSCRIPT)" ]; then \
@@ -98,6 +99,7 @@ web-test: web
 	fi
 	cd web/test && npm ci --no-audit --no-fund
 	DARVSCRIPT=$(abspath $(DARVSCRIPT)) DARV_PAGE=$(abspath build/web/page) node --test web/test/*_test.mjs
+	DARV_PAGE=$(abspath build/web/page) node web/test/speed_bench.mjs
 
 build-release: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDARV_BUILD_TESTS=OFF
