@@ -3,7 +3,11 @@
 // the diskette folder kept in IndexedDB, and the downloads. Included in the program's script.
 var DarvPage = {
   canvas: null,
+  stage: null,
   context: null,
+  touch: false,
+  shiftPixels: 0,
+  ended: false,
   keys: [],
   pointers: [],
   resized: true,
@@ -16,15 +20,17 @@ var DarvPage = {
 
   start() {
     this.canvas = document.getElementById('screen');
+    this.stage = document.getElementById('stage');
     this.wantsScreenText = new URLSearchParams(location.search).has('screen-text');
     this.context = this.canvas.getContext('2d', { alpha: false });
     this.channel.port1.onmessage = () => this.wakeNow();
-    new ResizeObserver(() => this.fitCanvas()).observe(this.canvas);
+    this.startTouchKeys();
+    new ResizeObserver(() => this.fitCanvas()).observe(this.stage);
+    this.followPixelRatio();
     this.fitCanvas();
     window.addEventListener('keydown', (event) => this.onKey(event));
     window.addEventListener('pointerdown', () => this.sound.start());
-    this.canvas.addEventListener('pointerdown', (event) => this.onPointer(event));
-    this.startTouchKeys();
+    this.stage.addEventListener('pointerdown', (event) => this.onPointer(event));
     for (const button of document.querySelectorAll('[data-download]')) {
       button.addEventListener('click', (event) => {
         this.download(button.dataset.download);
@@ -33,18 +39,72 @@ var DarvPage = {
     }
   },
 
-  // The canvas holds one pixel for each of the screen's, so that the picture is scaled by whole
-  // factors in the program and never again by the browser.
+  // The picture is 320 x 240 units (its pixels are 5:6), with as much border beside it as
+  // register 2's shift uses, and the program draws it into the canvas at a whole factor of
+  // those units. Where factor 2 or more fits the stage, the canvas is shown at that factor, one
+  // of its pixels on each of the screen's: sharp. Below factor 2, and on a touch screen, it is
+  // drawn at the next whole factor up and scaled smoothly to the largest size that fits.
   fitCanvas() {
-    const box = this.canvas.getBoundingClientRect();
+    const unitsWide = 320 + 2 * Math.abs(this.shiftPixels);
     const ratio = window.devicePixelRatio || 1;
-    const width = Math.max(1, Math.round(box.width * ratio));
-    const height = Math.max(1, Math.round(box.height * ratio));
+    const roomWide = this.stage.clientWidth * ratio;
+    const roomHigh = this.stage.clientHeight * ratio;
+    const scale = Math.max(Math.min(roomWide / unitsWide, roomHigh / 240), 1 / 240);
+    const smooth = this.touch || scale < 2;
+    const factor = smooth ? Math.min(Math.max(Math.ceil(scale), 1), 8) : Math.floor(scale);
+    const shown = smooth ? scale : factor;
+    const style = this.canvas.style;
+    style.width = (unitsWide * shown) / ratio + 'px';
+    style.height = (240 * shown) / ratio + 'px';
+    // On the screen's pixel grid, so that whole factors stay sharp. On a phone held upright the
+    // picture goes to the top, with the room below it for the end line and taps.
+    const top = this.touch && roomHigh > roomWide ? 0 : (roomHigh - 240 * shown) / 2;
+    style.left = Math.round((roomWide - unitsWide * shown) / 2) / ratio + 'px';
+    style.top = Math.round(top) / ratio + 'px';
+    style.imageRendering = smooth ? 'auto' : 'pixelated';
+    this.placeEndLine();
+    const width = unitsWide * factor;
+    const height = 240 * factor;
     if (width === this.canvas.width && height === this.canvas.height) return;
     this.canvas.width = width;
     this.canvas.height = height;
     this.resized = true;
     this.wakeNow();
+  },
+
+  // A window moved to a screen of another density keeps its size in CSS pixels.
+  followPixelRatio() {
+    if (!window.matchMedia) return;
+    const query = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    query.addEventListener('change', () => {
+      this.followPixelRatio();
+      this.fitCanvas();
+    }, { once: true });
+  },
+
+  // The program tells the page where register 2 has put the picture (in 320-wide pixels, at
+  // most the 48 of the border either way) and the border's colour, before it draws.
+  setPictureBorder(shiftPixels, rgb) {
+    this.stage.style.backgroundColor = '#' + rgb.toString(16).padStart(6, '0');
+    if (shiftPixels === this.shiftPixels) return;
+    this.shiftPixels = shiftPixels;
+    this.fitCanvas();
+  },
+
+  // The line under the picture once a program has ended; where the picture fills the stage's
+  // height, over its foot.
+  showProgramEnded(ended) {
+    this.ended = ended;
+    const line = document.getElementById('ended');
+    if (line) line.hidden = !ended;
+    this.placeEndLine();
+  },
+
+  placeEndLine() {
+    const line = document.getElementById('ended');
+    if (!line || line.hidden) return;
+    const bottom = this.canvas.offsetTop + this.canvas.offsetHeight;
+    line.style.top = Math.min(bottom, this.stage.clientHeight - line.offsetHeight) + 'px';
   },
 
   takeResized() {
@@ -53,28 +113,60 @@ var DarvPage = {
     return resized;
   },
 
-  // The game owns F1 to F10, Escape and the Ctrl keys: the browser's own use of them is held
-  // back while the page has the focus. Keys with the system's own modifier stay the browser's.
+  // The page takes the keys the programs read (F1 to F10, Esc, Enter, Backspace, the arrows,
+  // the typed characters, Ctrl+R, Ctrl+E and the launcher's Ctrl+S) and its own (F11, F12,
+  // Alt+Enter, Alt+M); every other key is the browser's: its Ctrl and Alt combinations, Tab,
+  // zoom, and keys meant for a control of the page outside the picture.
+  takesKey(event) {
+    if (event.metaKey || event.isComposing) return false;
+    const target = event.target;
+    if (target instanceof Element && target !== this.canvas &&
+        target.closest('button, input, select, textarea, [contenteditable]')) {
+      return false;
+    }
+    const key = event.key;
+    const printable = key.length === 1 && key >= ' ' && key <= '~';
+    if (event.getModifierState && event.getModifierState('AltGraph')) return printable;
+    if (event.altKey) return !event.ctrlKey && ['Enter', 'm', 'M'].includes(key);
+    if (event.ctrlKey) return ['r', 'e', 's'].includes(key.toLowerCase());
+    return printable || /^F([1-9]|1[0-2])$/.test(key) || ['Enter', 'Escape', 'Backspace',
+      'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight'].includes(key);
+  },
+
   onKey(event) {
-    if (event.metaKey || event.isComposing) return;
+    if (!this.takesKey(event)) return;
     event.preventDefault();
     this.sound.start();
-    const modifiers = (event.shiftKey ? 's' : '') + (event.ctrlKey ? 'c' : '') + (event.altKey ? 'a' : '');
+    // A character typed with AltGr is the character alone.
+    const altGraph = event.getModifierState && event.getModifierState('AltGraph');
+    const modifiers = (event.shiftKey ? 's' : '') +
+      (event.ctrlKey && !altGraph ? 'c' : '') + (event.altKey && !altGraph ? 'a' : '');
     this.keys.push(event.key.slice(0, 40) + '\n' + modifiers);
     this.wakeNow();
   },
 
-  // A press of the main button, a finger or a pen on the canvas, in canvas pixels: the program
-  // reads it as the keys that the screen shows there.
+  // A press of the main button, a finger or a pen on the stage, in canvas pixels: the program
+  // reads it as the keys that the screen shows there. A press on the margins or on the border
+  // beside the picture counts at the nearest pixel of the picture, so that anywhere is the key
+  // a screen asks for "any key" with. Once a program has ended, a press is that key.
   onPointer(event) {
     if (event.button !== 0) return;
     event.preventDefault();
     this.canvas.focus();
+    if (this.ended) {
+      this.keys.push(' \n');
+      this.wakeNow();
+      return;
+    }
     const box = this.canvas.getBoundingClientRect();
     if (box.width <= 0 || box.height <= 0) return;
+    const factor = this.canvas.height / 240;
+    const left = (Math.abs(this.shiftPixels) + this.shiftPixels) * factor;
+    const x = Math.floor((event.clientX - box.left) * this.canvas.width / box.width);
+    const y = Math.floor((event.clientY - box.top) * this.canvas.height / box.height);
     this.pointers.push({
-      x: Math.floor((event.clientX - box.left) * this.canvas.width / box.width),
-      y: Math.floor((event.clientY - box.top) * this.canvas.height / box.height),
+      x: Math.min(Math.max(x, left), left + 320 * factor - 1),
+      y: Math.min(Math.max(y, 0), this.canvas.height - 1),
     });
     this.wakeNow();
   },
@@ -86,6 +178,8 @@ var DarvPage = {
     if (!strip) return;
     const touch = new URLSearchParams(location.search).has('touch') ||
       (window.matchMedia && window.matchMedia('(pointer: coarse)').matches);
+    this.touch = touch;
+    document.body.classList.toggle('touch', touch);
     strip.hidden = !touch;
     for (const button of strip.querySelectorAll('[data-key]')) {
       button.addEventListener('pointerdown', (event) => {
@@ -231,8 +325,8 @@ var DarvPage = {
   toggleFullscreen() {
     if (document.fullscreenElement) {
       document.exitFullscreen();
-    } else if (this.canvas.requestFullscreen) {
-      this.canvas.requestFullscreen().catch(() => this.notice('Fullscreen is not allowed here'));
+    } else if (this.stage.requestFullscreen) {
+      this.stage.requestFullscreen().catch(() => this.notice('Fullscreen is not allowed here'));
     }
   },
 };

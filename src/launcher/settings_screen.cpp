@@ -9,7 +9,7 @@ namespace darv {
 
 void ShowTitle(Adapter& display) {
     display.ClearScreen();
-    display.PrintAt(2, 1, "  `DARVOLT'\r  Version 1.1\r  Rebuilt for today's Linux desktops");
+    display.PrintAt(2, 1, "  `DARVOLT'\r  Version 1.1\r  Rebuilt for Linux and web browsers");
 }
 
 LauncherOutcome ShowSettingsScreen(Launcher& launcher) {

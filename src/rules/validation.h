@@ -54,7 +54,8 @@ MoveVerdict CheckHumanMove(Board& board, const HumanMoveRules& rules, const Move
 // rights and humanDoubleStepFile from it. The from-square must hold a person's piece.
 MoveVerdict ValidateHumanMove(Board& board, GameState& state, const Move& move);
 
-// Step 6 of the acceptance sequence: empties the square of the pawn taken en passant.
+// Empties the square of the pawn taken en passant. The acceptance sequence does it after the
+// redraw and the check test, so validation leaves the pawn standing.
 void RemoveEnPassantPawn(Board& board, const MoveVerdict& verdict);
 
 // Whether a computer piece reaches a square holding the person's king (20), by the generators.

@@ -11,7 +11,7 @@ enum class Darv2State {
     Title,         // start-up and the opening screen
     NewGame,       // the board drawn for a new game, White to move
     ContinueGame,  // the saved-game dialogue after C at the title
-    TurnStart,     // step 1: the clock of the side to move starts
+    TurnStart,     // the clock of the side to move starts; a side without a move ends it
     PlayerMove,    // move entry, the verdict and the acceptance sequence
     EndGame,       // the end message and the restart and end keys
     Restart,       // last state: the hand-off values written back, start-up again

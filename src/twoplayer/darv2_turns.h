@@ -14,10 +14,10 @@ Darv2Event StartUp(Darv2Game& game);
 Darv2Event NewGame(Darv2Game& game);
 // The saved-game dialogue after C at the title.
 Darv2Event ContinueGame(Darv2Game& game);
-// Step 1 of the turn cycle: the clock of the side to move restarts. A side
+// The start of a turn: the clock of the side to move restarts. A side
 // that has no legal move is mated or stalemated here.
 Darv2Event TurnStart(Darv2Game& game);
-// Steps 2 to 12: move entry for the side to move, the rules' verdict, the
+// The rest of a turn: move entry for the side to move, the rules' verdict, the
 // acceptance sequence and the side change.
 Darv2Event PlayerMove(Darv2Game& game);
 // The end message and the restart and end keys.

@@ -55,7 +55,7 @@ Darv2Event Refuse(Game& game, RefusalReason reason) {
     return Darv2Event::MoveRefused;
 }
 
-// Steps 6 to 12 after an accepted move: the redraw and the check test, the
+// What follows an accepted move, in this order: the redraw and the check test, the
 // castling rights and the draw test, the printer record, the promotion, the
 // en passant file and the removal of a pawn taken en passant, the side change.
 Darv2Event AcceptMove(Darv2Game& program, const MoveVerdict& verdict, const Move& move,

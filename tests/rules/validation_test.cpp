@@ -260,7 +260,7 @@ TEST(Validation, EnPassantLeavesThePawnForTheAcceptanceSequence) {
     ASSERT_TRUE(verdict.accepted);
     EXPECT_TRUE(state.enPassantCapture);
     EXPECT_EQ(board.At(6, 4), 2);
-    EXPECT_EQ(board.At(5, 4), -2) << "removed only at step 6";
+    EXPECT_EQ(board.At(5, 4), -2) << "removed only when the acceptance sequence asks";
     RemoveEnPassantPawn(board, verdict);
     EXPECT_EQ(board.At(5, 4), 1);
 }

@@ -1,11 +1,12 @@
-// Headless Chromium for the page's tests and benchmark, with a profile of its own that goes
-// when it closes. CHROMIUM names the browser when it is not `chromium` on the search path.
+// Headless Chromium for the page's tests and benchmark, with a profile of its own: close() ends
+// the browser and removes the profile.
 import { mkdtempSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-function findChromium() {
+// CHROMIUM names the browser when it is not `chromium` on the search path.
+export function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
   for (const folder of (process.env.PATH || '').split(':')) {
     for (const name of ['chromium', 'chromium-browser']) {
@@ -26,13 +27,12 @@ export async function launchChromium() {
   // Chromium refuses to start as root inside its sandbox.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args,
-    ignoreDefaultArgs: ['--enable-automation'], dumpio: !!process.env.DARV_DUMPIO });
-  const close = browser.close.bind(browser);
-  browser.close = async () => {
-    await close();
+    ignoreDefaultArgs: ['--enable-automation'] });
+  const close = async () => {
+    await browser.close();
     rmSync(profile, { recursive: true, force: true });
   };
-  return browser;
+  return { browser, close };
 }
 
 // The rows of the emulated screen, which the page publishes with ?screen-text.

@@ -19,6 +19,7 @@ let folder;
 let server;
 let port;
 let browser;
+let closeBrowser;
 let page;
 let address;
 
@@ -39,14 +40,14 @@ before(async () => {
   port = 0;
   await startServer();
   address = `http://127.0.0.1:${port}/?screen-text`;
-  browser = await launchChromium();
+  ({ browser, close: closeBrowser } = await launchChromium());
   page = await browser.newPage();
   page.on('pageerror', (error) => console.error('page error:', error.message));
   await page.setViewport({ width: 1000, height: 700 });
 });
 
 after(async () => {
-  await browser?.close();
+  await closeBrowser?.();
   if (server?.listening) await stopServer();
   if (folder) rmSync(folder, { recursive: true, force: true });
 });

@@ -1,5 +1,6 @@
-// The README's picture of the page: node web/test/page_picture.mjs FILE, with DARV_PAGE the
-// built page's folder. Plays from the launcher into DARV1 and one move, then takes the picture.
+// The README's pictures of the page: node web/test/page_picture.mjs FILE [phone], with DARV_PAGE
+// the built page's folder. Plays from the launcher into DARV1 and one move, then takes the
+// picture, in a desktop's window or on a phone held upright (390 x 844, touch).
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -7,6 +8,9 @@ import puppeteer from 'puppeteer-core';
 import { servePage } from '../serve.mjs';
 
 const output = process.argv[2] || 'docs/browser.png';
+const viewport = process.argv[3] === 'phone'
+  ? { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }
+  : { width: 960, height: 640 };
 const server = await servePage(process.env.DARV_PAGE || 'build/web/page');
 const profile = mkdtempSync(join(tmpdir(), 'darv-chromium-'));
 const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -18,7 +22,7 @@ const browser = await puppeteer.launch({
 });
 try {
   const page = await browser.newPage();
-  await page.setViewport({ width: 960, height: 640 });
+  await page.setViewport(viewport);
   await page.goto(`http://127.0.0.1:${server.address().port}/?screen-text`);
   const waitFor = (text) => page.waitForFunction(
     (wanted) => (window.DarvPage?.screenText || '').includes(wanted), { timeout: 20000 }, text);

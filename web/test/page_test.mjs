@@ -95,8 +95,8 @@ async function waitForText(text, seconds = 20) {
   }
 }
 
-// Where the page's canvas shows the picture (the window's layout, no shift) and how many of
-// its pixels differ from the PNG scaled by the same nearest-neighbour rule, border included.
+// Where the page's canvas shows the picture (at the standard position, the whole canvas) and
+// how many of its pixels differ from the PNG scaled by the same nearest-neighbour rule.
 // With a region ({ width, height } from the top left, in the PNG's pixels) only that part of
 // the picture is compared.
 async function pictureMismatches(png, region = null) {
@@ -110,7 +110,7 @@ async function pictureMismatches(png, region = null) {
     const width = canvas.width;
     const height = canvas.height;
     const shown = canvas.getContext('2d').getImageData(0, 0, width, height).data;
-    const factor = Math.min(Math.floor(width / 416), Math.floor(height / 240));
+    const factor = Math.min(Math.floor(width / 320), Math.floor(height / 240));
     const pictureWidth = 320 * factor;
     const pictureHeight = 240 * factor;
     const left = Math.floor((width - pictureWidth) / 2);
@@ -154,7 +154,7 @@ async function expectPicture(png, region = null, tries = 20) {
 async function boardPixels() {
   return page.evaluate(() => {
     const canvas = document.getElementById('screen');
-    const factor = Math.min(Math.floor(canvas.width / 416), Math.floor(canvas.height / 240));
+    const factor = Math.min(Math.floor(canvas.width / 320), Math.floor(canvas.height / 240));
     const left = Math.floor((canvas.width - 320 * factor) / 2);
     const top = Math.floor((canvas.height - 240 * factor) / 2);
     const board = canvas.getContext('2d').getImageData(left, top, 240 * factor, 240 * factor);
@@ -173,7 +173,7 @@ async function tapPicture(x, y) {
   const at = await page.evaluate((x, y) => {
     const canvas = document.getElementById('screen');
     const box = canvas.getBoundingClientRect();
-    const factor = Math.min(Math.floor(canvas.width / 416), Math.floor(canvas.height / 240));
+    const factor = Math.min(Math.floor(canvas.width / 320), Math.floor(canvas.height / 240));
     const left = Math.floor((canvas.width - 320 * factor) / 2);
     const top = Math.floor((canvas.height - 240 * factor) / 2);
     const canvasX = left + (x + 0.5) * factor;

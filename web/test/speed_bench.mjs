@@ -112,7 +112,7 @@ async function measureIdle(browser, address) {
 const server = await servePage(kPageFolder);
 const counter = countBytes(server);
 const address = `http://127.0.0.1:${server.address().port}/`;
-const browser = await launchChromium();
+const { browser, close } = await launchChromium();
 try {
   const bytes = await measureBytes(browser, address, counter);
   const picture = await measureFirstPicture(browser, address);
@@ -134,6 +134,6 @@ try {
     `processor ${kSlowdown}x slower [${goal(Math.max(idle.plain, idle.slow) < kGoalBusy)}: under ` +
     `${kGoalBusy * 100} %]`);
 } finally {
-  await browser.close();
+  await close();
   server.close();
 }

@@ -1,11 +1,11 @@
 #include "platform/picture/picture_layout.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace darv {
 namespace {
 
-constexpr int kAreaUnitsWide = kPictureUnitsWide + 2 * kBorderUnitsWide;
 constexpr int kWindowUnitsHigh = kPictureUnitsHigh + 2 * kBorderUnitsHigh;
 
 // The picture's left edge: centred, moved right by the shift, and stopped at
@@ -18,9 +18,11 @@ int PictureLeft(int areaWidth, int pictureWidth, int shiftAreaPixels) {
 
 }  // namespace
 
-PictureLayout LayOutPicture(int drawableWidth, int drawableHeight, int shiftPixels) {
+PictureLayout LayOutPicture(int drawableWidth, int drawableHeight, int shiftPixels,
+                            int borderUnitsWide) {
+    const int areaUnitsWide = kPictureUnitsWide + 2 * std::max(borderUnitsWide, 0);
     PictureLayout layout;
-    layout.factor = std::min(drawableWidth / kAreaUnitsWide, drawableHeight / kPictureUnitsHigh);
+    layout.factor = std::min(drawableWidth / areaUnitsWide, drawableHeight / kPictureUnitsHigh);
     if (layout.factor >= 1) {
         layout.picture.width = kPictureUnitsWide * layout.factor;
         layout.picture.height = kPictureUnitsHigh * layout.factor;
@@ -29,7 +31,7 @@ PictureLayout LayOutPicture(int drawableWidth, int drawableHeight, int shiftPixe
     } else {
         // Too small for whole pixels: keep everything visible at a fraction.
         layout.factor = 0;
-        const double scale = std::min(static_cast<double>(drawableWidth) / kAreaUnitsWide,
+        const double scale = std::min(static_cast<double>(drawableWidth) / areaUnitsWide,
                                       static_cast<double>(drawableHeight) / kPictureUnitsHigh);
         layout.picture.width = std::max(1, static_cast<int>(kPictureUnitsWide * scale));
         layout.picture.height = std::max(1, static_cast<int>(kPictureUnitsHigh * scale));
@@ -38,6 +40,10 @@ PictureLayout LayOutPicture(int drawableWidth, int drawableHeight, int shiftPixe
     }
     layout.picture.y = (drawableHeight - layout.picture.height) / 2;
     return layout;
+}
+
+int BorderUnitsForShift(int shiftPixels) {
+    return std::min(std::abs(shiftPixels), kBorderUnitsWide);
 }
 
 std::optional<Point> FramePixelAt(const PixelRect& picture, int frameWidth, int frameHeight, int x,
@@ -54,9 +60,9 @@ std::optional<Point> FramePixelAt(const PixelRect& picture, int frameWidth, int 
 }
 
 std::optional<Point> PicturePixelAt(const Adapter& adapter, int drawableWidth, int drawableHeight,
-                                    int x, int y) {
-    const PictureLayout layout =
-        LayOutPicture(drawableWidth, drawableHeight, adapter.HorizontalShiftPixels());
+                                    int x, int y, int borderUnitsWide) {
+    const PictureLayout layout = LayOutPicture(drawableWidth, drawableHeight,
+                                               adapter.HorizontalShiftPixels(), borderUnitsWide);
     const int frameWidth =
         adapter.Mode() == VideoMode::Graphics ? kScreenWidth : adapter.Columns() * kCellSize;
     return FramePixelAt(layout.picture, frameWidth, kScreenHeight, x, y);
@@ -64,6 +70,7 @@ std::optional<Point> PicturePixelAt(const Adapter& adapter, int drawableWidth, i
 
 WindowSize StartingWindowSize(int factor, int availableWidth, int availableHeight) {
     factor = std::max(factor, 1);
+    constexpr int kAreaUnitsWide = kPictureUnitsWide + 2 * kBorderUnitsWide;
     while (factor > 1 && (kAreaUnitsWide * factor > availableWidth ||
                           kWindowUnitsHigh * factor > availableHeight)) {
         --factor;

@@ -33,8 +33,14 @@ struct PictureLayout {
 // the picture and its side borders fit, centred, then moved right by the
 // shift (in 320-wide pixels, negative to the left) until its edge meets the
 // area's edge, so the whole picture stays in view whatever the shift. An area
-// too small even for factor 1 gets the picture scaled down to fit.
-PictureLayout LayOutPicture(int drawableWidth, int drawableHeight, int shiftPixels);
+// too small even for factor 1 gets the picture scaled down to fit. With a
+// narrower border on either side, a shift beyond it stops at that border.
+PictureLayout LayOutPicture(int drawableWidth, int drawableHeight, int shiftPixels,
+                            int borderUnitsWide = kBorderUnitsWide);
+
+// The side border that shows the picture exactly as far as the shift moves
+// it: none at the standard position, the whole border at its end.
+int BorderUnitsForShift(int shiftPixels);
 
 // The pixel of a frame of frameWidth x frameHeight, drawn into `picture`,
 // that the point (x, y) of the drawable area shows; none outside the picture.
@@ -43,9 +49,10 @@ std::optional<Point> FramePixelAt(const PixelRect& picture, int frameWidth, int 
 
 // The pixel of the adapter's picture (320 wide, or 640 in 80 columns) that a
 // drawable area of the size shows at (x, y), the picture placed there by
-// LayOutPicture with the adapter's shift; none on the border.
+// LayOutPicture with the adapter's shift and the side border; none on the
+// border.
 std::optional<Point> PicturePixelAt(const Adapter& adapter, int drawableWidth, int drawableHeight,
-                                    int x, int y);
+                                    int x, int y, int borderUnitsWide = kBorderUnitsWide);
 
 struct WindowSize {
     int width = 0;

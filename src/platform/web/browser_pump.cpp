@@ -88,8 +88,8 @@ void BrowserPump::TakeEvents() {
     // A click or a tap gives the keys that the screen shows under it.
     while (const auto press = page::TakePointer()) {
         const page::CanvasSize canvas = page::Canvas();
-        const auto pixel =
-            PicturePixelAt(adapter_, canvas.width, canvas.height, press->x, press->y);
+        const auto pixel = PicturePixelAt(adapter_, canvas.width, canvas.height, press->x, press->y,
+                                          BorderUnitsForShift(adapter_.HorizontalShiftPixels()));
         if (!pixel) continue;
         for (std::string& key : KeysForPointer(darv::ScreenText::Of(adapter_), *pixel)) {
             keys_.push_back(std::move(key));

@@ -25,12 +25,18 @@ std::vector<std::uint32_t> CanvasPresenter::ToRgba(const Frame& frame) {
 
 void CanvasPresenter::Present(const Frame& frame, std::uint32_t borderRgb, int shiftPixels,
                               bool whole) {
+    // The page sizes the canvas for the picture and the border the shift uses
+    // before it is drawn, so that no picture is drawn for the old shape.
+    const int borderUnits = BorderUnitsForShift(shiftPixels);
+    if (!drawn_ || shiftPixels != shownShiftPixels_ || borderRgb != shownBorderRgb_) {
+        page::SetPictureBorder(std::clamp(shiftPixels, -borderUnits, borderUnits), borderRgb);
+    }
     const page::CanvasSize size = page::Canvas();
     if (size.width <= 0 || size.height <= 0) return;
     whole = whole || !drawn_ || size.width != width_ || size.height != height_ ||
             borderRgb != shownBorderRgb_ || shiftPixels != shownShiftPixels_ ||
             frame.width != shown_.width || frame.height != shown_.height;
-    const PictureLayout layout = LayOutPicture(size.width, size.height, shiftPixels);
+    const PictureLayout layout = LayOutPicture(size.width, size.height, shiftPixels, borderUnits);
     scaler_.Place(layout.picture, frame.width, frame.height);
     std::optional<PixelRect> area;
     if (whole) {

@@ -8,9 +8,10 @@
 
 namespace darv {
 
-// Puts the adapter's picture on the page's canvas by the window's rules: the
-// largest whole factor, pixels 5:6, the border colour around it, register 2's
-// shift, nearest-neighbour sampling; only the part that changed is copied.
+// Puts the adapter's picture on the page's canvas: the largest whole factor,
+// pixels 5:6, register 2's shift with as much border colour beside the
+// picture as the shift uses, nearest-neighbour sampling; only the part that
+// changed is copied. The page sizes the canvas and scales it on the screen.
 class CanvasPresenter {
 public:
     // `whole` when the canvas no longer holds what was drawn (resized).

@@ -23,6 +23,10 @@ EM_JS(int, darv_take_pointer, (int* xy), {
 EM_JS(int, darv_take_resized, (), { return DarvPage.takeResized() ? 1 : 0; });
 EM_JS(int, darv_canvas_width, (), { return DarvPage.canvas.width; });
 EM_JS(int, darv_canvas_height, (), { return DarvPage.canvas.height; });
+EM_JS(void, darv_set_picture_border, (int shiftPixels, int rgb), {
+    DarvPage.setPictureBorder(shiftPixels, rgb);
+});
+EM_JS(void, darv_show_program_ended, (int ended), { DarvPage.showProgramEnded(ended !== 0); });
 EM_JS(int, darv_wants_screen_text, (), { return DarvPage.wantsScreenText ? 1 : 0; });
 EM_JS(void, darv_publish_screen_text, (const char* rows), { DarvPage.screenText = UTF8ToString(rows); });
 EM_JS(void, darv_put_pixels, (const void* rgba, int width, int height, int x, int y, int w, int h), {
@@ -76,6 +80,14 @@ bool TakeResized() {
 
 CanvasSize Canvas() {
     return {darv_canvas_width(), darv_canvas_height()};
+}
+
+void SetPictureBorder(int shiftPixels, std::uint32_t borderRgb) {
+    darv_set_picture_border(shiftPixels, static_cast<int>(borderRgb & 0xFFFFFFu));
+}
+
+void ShowProgramEnded(bool ended) {
+    darv_show_program_ended(ended ? 1 : 0);
 }
 
 bool WantsScreenText() {

@@ -32,6 +32,13 @@ struct CanvasSize {
     int height = 0;
 };
 CanvasSize Canvas();
+// Tells the page the border around the picture: how far register 2 has moved
+// the picture into it (in 320-wide pixels, within the border) and its colour
+// (0xRRGGBB). The page sizes the canvas at once for the picture and the part
+// of the border beside it, and shows the colour around it.
+void SetPictureBorder(int shiftPixels, std::uint32_t borderRgb);
+// Shows, or takes away, the page's line that a key or a tap starts again.
+void ShowProgramEnded(bool ended);
 // Whether the page wants the screen's text beside the picture (its tests do).
 bool WantsScreenText();
 // The rows of the screen's text, each ended by a line feed.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/web/page_bridge.h"
 #include "platform/web/web_session.h"
 
 namespace darv {
@@ -11,7 +12,7 @@ void RunInBrowser(const ProgramRegistry& programs) {
         auto session = std::make_unique<WebSession>(programs);
         std::string name = "DARVOLT";
         for (;;) {
-            session->ShowTitle(CommandName(name));
+            session->ShowTitle(name);
             try {
                 programs.find(name)->second(session->platform());
                 break;
@@ -22,9 +23,12 @@ void RunInBrowser(const ProgramRegistry& programs) {
             }
         }
         // The program has ended as on the PC, back at a prompt: the page
-        // keeps its last picture until a key starts the launcher again.
-        session->ShowTitle(CommandName(name) + " ended - press a key to start darvolt");
+        // keeps its last picture and says that a key or a tap starts the
+        // launcher again.
+        session->ShowTitle("DARVOLT");
+        page::ShowProgramEnded(true);
         session->WaitForKey();
+        page::ShowProgramEnded(false);
     }
 }
 

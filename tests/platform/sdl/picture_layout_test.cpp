@@ -84,6 +84,36 @@ TEST(LayOutPicture, TooSmallForWholePixelsScalesDownKeepingTheShape) {
     EXPECT_LE(layout.picture.x + layout.picture.width, 208);
 }
 
+// The page's canvas holds the picture and only the border its shift uses.
+TEST(LayOutPicture, ABorderAsWideAsTheShiftLeavesNoneAtTheStandardPosition) {
+    struct Case {
+        int shift;
+        int border;
+        PixelRect picture;
+    };
+    const Case cases[] = {
+        {0, 0, {0, 0, 960, 720}},
+        {8, 8, {48, 0, 960, 720}},
+        {-8, 8, {0, 0, 960, 720}},
+        {48, 48, {288, 0, 960, 720}},
+        // Register 2 far beyond its standard: the whole border, the picture at its edge.
+        {360, 48, {288, 0, 960, 720}},
+        {-1680, 48, {0, 0, 960, 720}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BorderUnitsForShift(c.shift), c.border) << c.shift;
+        const int width = (kPictureUnitsWide + 2 * c.border) * 3;
+        const PictureLayout layout = LayOutPicture(width, 720, c.shift, c.border);
+        EXPECT_EQ(layout.factor, 3) << c.shift;
+        EXPECT_EQ(layout.picture, c.picture) << "shift " << c.shift;
+    }
+    // Where the pointer reads the picture, with the same border.
+    Adapter adapter;
+    adapter.SetTextMode(40);
+    EXPECT_EQ(PicturePixelAt(adapter, 960, 720, 0, 0, 0), (Point{0, 0}));
+    EXPECT_EQ(PicturePixelAt(adapter, 960, 720, 959, 719, 0), (Point{319, 199}));
+}
+
 TEST(FramePixelAt, APointOfTheWindowFallsOnThePixelDrawnThere) {
     // The starting window at factor 4, the picture shifted by register 2.
     const PictureLayout shifted = LayOutPicture(1664, 1088, 8);
