@@ -77,6 +77,8 @@ test('the page installs and then starts with no network', async (t) => {
   await waitForText(page, 'NOT ON DISKETTE');
   await waitUntil('the worker taking the page',
     () => page.evaluate(() => navigator.serviceWorker.controller !== null));
+  assert.equal(await page.$eval('#notice', (line) => line.textContent), '',
+    'no notice of a new version on the first visit');
 
   await t.test('Chromium reads the manifest: DARVOLT, standalone, dark, with its icons', async () => {
     const session = await page.createCDPSession();
@@ -139,6 +141,8 @@ test('a new build replaces the kept copy on the next visit', async () => {
   await startServer();
   await page.setOfflineMode(false);
   await page.reload();
+  await waitUntil('the notice of the new version', () => page.evaluate(
+    () => document.getElementById('notice').textContent.includes('A new version of the page')));
   await waitUntil('the new worker replacing the old cache',
     async () => JSON.stringify(await cacheNames()) === JSON.stringify([newName]));
 
