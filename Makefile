@@ -5,9 +5,9 @@
 # they print the apt-get line to run and stop.
 
 PACKAGES := cmake make g++ pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-# The window's own test runs on a virtual display; the installation test validates the desktop
-# entry and the metainfo.
-TEST_PACKAGES := $(PACKAGES) xvfb xauth desktop-file-utils appstream
+# The window's own test runs on a virtual display, and the launcher's test types into it through
+# XTest; the installation test validates the desktop entry and the metainfo.
+TEST_PACKAGES := $(PACKAGES) xvfb xauth libxtst-dev desktop-file-utils appstream
 # The browser page: Debian's Emscripten builds it, the build machine's compiler draws its icons
 # (darvicon), gzip and brotli compress it; its test drives Debian's Chromium through
 # puppeteer-core from npm (which comes with Node.js).
@@ -19,8 +19,9 @@ WEB_ENV := NODE_PATH=/usr/share/nodejs PATH=/usr/bin:$$PATH
 # The test compares the page with the headless backend's pictures: darvscript from the test
 # build when there is one, else from the release build.
 DARVSCRIPT ?= $(firstword $(wildcard build/test/bin/darvscript) build/release/bin/darvscript)
-# The Debian package takes its dependencies from the libraries the programs link.
-DEB_PACKAGES := $(PACKAGES) dpkg-dev file
+# The Debian packages take their dependencies from the libraries the programs link; lintian
+# checks them.
+DEB_PACKAGES := $(PACKAGES) dpkg-dev file lintian
 # The fuzz targets are built by clang with libFuzzer.
 FUZZ_PACKAGES := cmake make g++ pkg-config libpng-dev clang-14 libclang-rt-14-dev
 SECONDS ?= 60
@@ -58,14 +59,17 @@ fuzz: deps
 soak: build-test
 	build/test/bin/darvsoak --keys $(KEYS)
 
-# The Debian package in build/release: the game programs in /usr/games, darvscript in /usr/bin.
-# lintian, where installed, checks it.
+# The Debian packages in build/deb, a folder of their own, so that the release build keeps the
+# GNU layout: darvolt (the game programs in /usr/games) and darvolt-tools (darvscript in
+# /usr/bin). lintian checks them, its pedantic notes included; the false ones are overridden in
+# packaging/lintian/ with the reason.
 deb: PACKAGES := $(DEB_PACKAGES)
 deb: deps
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDARV_BUILD_TESTS=OFF -DDARV_INSTALL_GAMESDIR=games
-	cmake --build build/release -j $(JOBS)
-	cd build/release && cpack -G DEB
-	@if command -v lintian >/dev/null; then lintian --fail-on error build/release/darvolt_*.deb; fi
+	cmake -S . -B build/deb -DCMAKE_BUILD_TYPE=Release -DDARV_BUILD_TESTS=OFF -DDARV_INSTALL_GAMESDIR=games
+	cmake --build build/deb -j $(JOBS)
+	rm -f build/deb/*.deb
+	cd build/deb && cpack -G DEB
+	lintian --pedantic --info --fail-on warning build/deb/*.deb
 
 # How strong darvuci is against Stockfish and against its own levels (minutes; not a test).
 strength: PACKAGES := $(PACKAGES) python3 stockfish

@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/headless/script_command.h"
+#include "script/script_command.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text{reinterpret_cast<const char*>(data), size};

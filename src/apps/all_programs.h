@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/backend.h"
+#include "platform/program_entry.h"
 
 namespace darv {
 

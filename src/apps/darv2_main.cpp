@@ -1,4 +1,5 @@
 #include "apps/all_programs.h"
+#include "run/run_program.h"
 
 int main(int argc, char** argv) {
     return darv::RunProgram("DARV2", darv::AllPrograms(), argc, argv);

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
+#include "platform/adapter/adapter.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 
 namespace darv {
 
 // The program's one view of the keyboard: the last key read and the scan code
-// taken from it.
+// taken from it. A click or a tap on the picture reads as the keys that the
+// screen shows under it (KeysForPointer), when no typed key is waiting.
 class KeyReader {
 public:
     explicit KeyReader(Keyboard& keyboard) : keyboard_(keyboard) {}
+    // `pointer` may be null: a backend without one.
+    KeyReader(Keyboard& keyboard, Pointer* pointer, const Adapter& display)
+        : keyboard_(keyboard), pointer_(pointer), display_(&display) {}
 
     // Polls once without waiting; lastKey is "" when nothing was waiting.
     // Throws ProgramClosed once the window has been closed.
@@ -31,7 +38,14 @@ public:
     int FirstCode() const;
 
 private:
+    // The keys of the oldest click that means any; "" when none does.
+    std::string TakePointedKey();
+
     Keyboard& keyboard_;
+    Pointer* pointer_ = nullptr;
+    const Adapter* display_ = nullptr;
+    // The keys of a click after its first: a square's row digit after its file letter.
+    std::deque<std::string> pointed_;
     std::string lastKey_;
     int scanCode_ = 0;
 };

@@ -9,7 +9,8 @@ namespace darv {
 // The one launcher in memory: the machine it runs on, its key reader and
 // what it has learnt so far.
 struct Launcher {
-    explicit Launcher(Platform& machine) : platform(machine), keys(machine.keyboard) {}
+    explicit Launcher(Platform& machine)
+        : platform(machine), keys(machine.keyboard, machine.pointer, machine.display) {}
 
     Platform& platform;
     KeyReader keys;

@@ -15,11 +15,10 @@ public:
     virtual void ShowGameRecord(std::string_view pgn) = 0;
 };
 
-// Where the games go: DARVOLT_PGN names the file (in the diskette folder unless the name says
-// another folder), "off" (in any letter case) keeps no record; unset or empty, DARVOLT.PGN.
-inline std::optional<std::string> GameRecordFileName(const char* setting) {
-    if (setting == nullptr || *setting == '\0') return "DARVOLT.PGN";
-    const std::string_view value = setting;
+// Where the games go: the setting names the file (in the diskette folder unless the name says
+// another folder), "off" (in any letter case) keeps no record; empty, DARVOLT.PGN.
+inline std::optional<std::string> GameRecordFileName(std::string_view value) {
+    if (value.empty()) return "DARVOLT.PGN";
     if (value.size() == 3 && (value[0] | 0x20) == 'o' && (value[1] | 0x20) == 'f' &&
         (value[2] | 0x20) == 'f') {
         return std::nullopt;

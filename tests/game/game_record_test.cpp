@@ -128,7 +128,6 @@ TEST(GameRecord, ResultsAndTheirWords) {
 }
 
 TEST(GameRecordFileName, OffKeepsNoRecordAndANameIsTaken) {
-    EXPECT_EQ(GameRecordFileName(nullptr), "DARVOLT.PGN");
     EXPECT_EQ(GameRecordFileName(""), "DARVOLT.PGN");
     EXPECT_EQ(GameRecordFileName("off"), std::nullopt);
     EXPECT_EQ(GameRecordFileName("OFF"), std::nullopt);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/adapter/adapter.h"
-#include "platform/adapter/low_memory.h"
+#include "platform/low_memory/low_memory.h"
 #include "platform/platform.h"
 #include "screen/game_screen.h"
 #include "screen/screen_profile.h"

@@ -2,7 +2,9 @@
 
 #include "input/fake_platform.h"
 #include "input/key_reader.h"
+#include "platform/adapter/adapter.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 
 namespace darv::testing {
 namespace {
@@ -56,6 +58,32 @@ TEST(KeyReader, TakeScanCodeEmptiesLastKey) {
     EXPECT_EQ(keys.TakeScanCode(), 68);
     EXPECT_EQ(keys.scanCode(), 68);
     EXPECT_EQ(keys.lastKey(), "");
+}
+
+// A click reads as the keys that the screen shows under it, when no typed key is waiting: a
+// square during move entry as its file letter and then its row digit; a click that means
+// nothing gives way to the next one.
+TEST(KeyReader, ClicksReadAsTheKeysTheScreenShowsUnderThem) {
+    Adapter display;
+    display.SetGraphicsMode();
+    display.PrintAt(8, 32, "ENTER   ");
+    display.PrintAt(10, 32, "MOVE    ");
+    display.PrintAt(13, 32, std::string(1, 24));  // the marker under the next square
+    FakeClock clock;
+    FakeKeyboard keyboard{clock};
+    ClickQueue clicks;
+    KeyReader keys{keyboard, &clicks, display};
+
+    clicks.Push({316, 4});                  // the border beside the panel: no key
+    clicks.Push({4 * 30 + 5, 6 * 24 + 5});  // E2
+    keyboard.Type("x");
+    EXPECT_EQ(keys.Poll(), "x") << "a typed key first";
+    EXPECT_EQ(keys.Poll(), "E");
+    keyboard.Type("y");
+    EXPECT_EQ(keys.Poll(), "2") << "the rest of the click before a later key";
+    EXPECT_EQ(keys.Poll(), "y");
+    EXPECT_EQ(keys.Poll(), "");
+    EXPECT_TRUE(clicks.Empty());
 }
 
 }  // namespace

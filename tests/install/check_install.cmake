@@ -19,7 +19,8 @@ set(expected
   share/metainfo/org.darvolt.darvolt.metainfo.xml
   share/man/man6/darvolt.6.gz share/man/man6/darv1.6.gz share/man/man6/darv2.6.gz
   share/man/man6/darvuci.6.gz share/man/man1/darvscript.1.gz
-  share/doc/darvolt/LICENSE share/doc/darvolt/copyright share/doc/darvolt/changelog.gz)
+  share/doc/darvolt/LICENSE share/doc/darvolt/copyright share/doc/darvolt/changelog.gz
+  share/doc/darvolt-tools/copyright share/doc/darvolt-tools/changelog.gz)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/darvolt.png)
 endforeach()

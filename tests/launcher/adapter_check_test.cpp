@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher/adapter_check.h"
-#include "platform/adapter/low_memory.h"
+#include "platform/low_memory/low_memory.h"
 
 namespace darv {
 namespace {

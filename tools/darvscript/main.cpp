@@ -1,9 +1,10 @@
+#include <cstdlib>
 #include <iostream>
 #include <string_view>
 
 #include "apps/all_programs.h"
-#include "platform/headless/script_arguments.h"
-#include "platform/headless/script_runner.h"
+#include "script/script_arguments.h"
+#include "script/script_runner.h"
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
@@ -21,5 +22,10 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    return darv::RunScript(darv::AllPrograms(), argc, argv);
+    // The game record's file is the game programs' own setting.
+    darv::PortSettings settings;
+    if (const char* record = std::getenv("DARVOLT_PGN"); record != nullptr && *record != '\0') {
+        settings.gameRecord = record;
+    }
+    return darv::RunScript(darv::AllPrograms(), argc, argv, settings);
 }

@@ -1,7 +1,5 @@
 #include "game/core/game.h"
 
-#include <cstdlib>
-
 #include "platform/memory.h"
 #include "rules/position.h"
 
@@ -17,12 +15,12 @@ Game::Game(Platform& machine, const ScreenProfile& profile, CursorProfile cursor
     : platform(machine),
       handoff(ReadHandoffBlock(machine.memory)),
       screen(machine, profile, handoff.colourDisplay, handoff.horizontalSync),
-      keys(machine.keyboard),
+      keys(machine.keyboard, machine.pointer, machine.display),
       clock(machine.clock, machine.display),
       printer(machine.printer, screen, keys, clock),
       entry(machine, screen, keys, board, state, cursor),
       recorder(machine.disk, machine.clock, machine.recordView,
-               GameRecordFileName(std::getenv("DARVOLT_PGN"))) {
+               GameRecordFileName(machine.settings.gameRecord.value_or("").string())) {
     SetUpInitialPosition(board);
 }
 

@@ -79,7 +79,8 @@ std::string GameRecord::PlayerTag(Side side) const {
     std::vector<std::string> players;
     Side mover = start_.ToMove();
     for (const Ply& ply : moves_) {
-        if (mover == side && std::ranges::find(players, ply.mover) == players.end()) {
+        if (mover == side &&
+            std::find(players.begin(), players.end(), ply.mover) == players.end()) {
             players.push_back(ply.mover);
         }
         mover = OtherSide(mover);

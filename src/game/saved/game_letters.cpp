@@ -32,8 +32,8 @@ std::string GameLettersOf(const std::vector<std::string>& names) {
 }
 
 std::string InsertGameLetter(std::string letters, char c) {
-    const auto notBelow =
-        std::ranges::find_if(letters, [c](char letter) { return !IsBelow(letter, c); });
+    const auto notBelow = std::find_if(letters.begin(), letters.end(),
+                                       [c](char letter) { return !IsBelow(letter, c); });
     letters.insert(notBelow, c);
     return letters;
 }

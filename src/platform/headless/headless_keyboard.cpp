@@ -9,4 +9,11 @@ std::string HeadlessKeyboard::Poll() {
     return key;
 }
 
+std::optional<Point> HeadlessKeyboard::TakeClick() {
+    if (clicks_.empty()) return std::nullopt;
+    const Point pixel = clicks_.front();
+    clicks_.pop_front();
+    return pixel;
+}
+
 }  // namespace darv

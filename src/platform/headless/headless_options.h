@@ -9,6 +9,7 @@
 
 #include "platform/adapter/handoff_block.h"
 #include "platform/host/file_calls.h"
+#include "platform/port_settings.h"
 
 namespace darv {
 
@@ -39,6 +40,8 @@ struct HeadlessOptions {
     // The system calls that the disk's writes go through, for a test that
     // fails one step of a write; the host's own when not given.
     FileCalls* fileCalls = nullptr;
+    // The port's settings that the program is handed (its game record's file).
+    PortSettings settings{};
 };
 
 }  // namespace darv

@@ -6,7 +6,7 @@ namespace darv {
 
 std::string UpperCaseName(std::string_view name) {
     std::string upper(name);
-    std::ranges::transform(upper, upper.begin(), [](char c) {
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
         return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     });
     return upper;

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/program_entry.h"
 #include "platform/programs.h"
 
 namespace darv {

@@ -8,7 +8,6 @@
 #include <thread>
 #include <utility>
 
-#include "platform/adapter/low_memory.h"
 #include "platform/adapter/png.h"
 #include "platform/headless/baton.h"
 #include "platform/headless/headless_clock.h"
@@ -21,7 +20,7 @@
 #include "platform/headless/pacer.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/host/posix_disk.h"
-#include "platform/pointer/pointer_keys.h"
+#include "platform/low_memory/low_memory.h"
 
 namespace darv {
 
@@ -62,7 +61,9 @@ struct HeadlessSession::Machine {
           platform{display, keyboard, joystick, programClock, speaker,
                    printer, disk,     starter,  memory} {
         platform.recordView = &record;
+        platform.pointer = &keyboard;
         platform.minimumThinkingSeconds = options.minimumThinkingSeconds;
+        platform.settings = options.settings;
     }
 
     VirtualClock clock;
@@ -184,9 +185,7 @@ void HeadlessSession::PushKey(std::string key) {
 }
 
 void HeadlessSession::Click(Point pixel) {
-    for (std::string& key : KeysForPointer(ScreenText::Of(machine_->display), pixel)) {
-        machine_->keyboard.Push(std::move(key));
-    }
+    machine_->keyboard.PushClick(pixel);
 }
 
 void HeadlessSession::SetStick(Stick stick, int horizontal, int vertical) {

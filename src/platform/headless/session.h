@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/adapter/adapter.h"
-#include "platform/backend.h"
 #include "platform/disk.h"
 #include "platform/headless/baton.h"
 #include "platform/headless/headless_options.h"
@@ -17,6 +16,7 @@
 #include "platform/joystick.h"
 #include "platform/memory.h"
 #include "platform/printer.h"
+#include "platform/program_entry.h"
 
 namespace darv {
 
@@ -67,10 +67,10 @@ public:
     void PushKey(std::string key);     // one key in the keyboard's form
     void SetStick(Stick stick, int horizontal, int vertical);
     void PressButton(Stick stick);  // press and release
-    // A click on a pixel of the picture as the screen now shows it: the keys
-    // it means (see KeysForPointer).
+    // A click on a pixel of the picture, which the program reads as the keys
+    // that its screen shows there when it next looks for a key.
     void Click(Point pixel);
-    void CloseWindow();             // as the user closes a program's window
+    void CloseWindow();  // as the user closes a program's window
 
     // Running, for 0 to SecondsLeft() seconds of virtual time. A failure that
     // escapes the program is rethrown here.

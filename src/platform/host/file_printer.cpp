@@ -85,11 +85,6 @@ PrinterStatus PrinterStatusFromErrno(int error) {
     }
 }
 
-std::filesystem::path PrinterTargetFromEnvironment() {
-    const char* target = std::getenv("DARVOLT_PRINTER");
-    return target != nullptr && *target != '\0' ? target : "DARVOLT.LOG";
-}
-
 FilePrinter::FilePrinter(std::filesystem::path target, PrinterReport report,
                          std::chrono::milliseconds timeOut)
     : target_(std::move(target)), report_(std::move(report)), timeOut_(timeOut) {}

@@ -15,10 +15,6 @@ namespace darv {
 // paper tray as ENOSPC.
 PrinterStatus PrinterStatusFromErrno(int error);
 
-// The printer target: DARVOLT_PRINTER when set (a file, or a device such as
-// /dev/usb/lp0), else "DARVOLT.LOG" in the current directory.
-std::filesystem::path PrinterTargetFromEnvironment();
-
 // Where the reason for a printer failure goes: one line, which names the
 // target and says what went wrong.
 using PrinterReport = std::function<void(std::string_view reason)>;
@@ -38,8 +34,9 @@ public:
     // unresponsive (after about five seconds).
     static constexpr std::chrono::milliseconds kTimeOut{2000};
 
-    explicit FilePrinter(std::filesystem::path target = PrinterTargetFromEnvironment(),
-                         PrinterReport report = {}, std::chrono::milliseconds timeOut = kTimeOut);
+    // The target is a file, or a device such as /dev/usb/lp0.
+    explicit FilePrinter(std::filesystem::path target, PrinterReport report = {},
+                         std::chrono::milliseconds timeOut = kTimeOut);
 
     PrinterStatus Write(std::string_view bytes) override;
 

@@ -81,11 +81,11 @@ DiskResult<std::vector<std::string>> PosixDisk::List(std::string_view pattern) {
         if (!entry.is_regular_file(error) || !MatchesPattern(name, pattern)) continue;
         // The diskette's directory shows every name in capitals, so that the
         // last letters of the game files come out as the letters the user types.
-        std::ranges::transform(name, name.begin(), Upper);
+        std::transform(name.begin(), name.end(), name.begin(), Upper);
         names.push_back(std::move(name));
     }
     if (names.empty()) return DiskError::FileNotFound;
-    std::ranges::sort(names);
+    std::sort(names.begin(), names.end());
     // A name that the host holds in two letter cases is one file to the program.
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;

@@ -6,8 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "platform/pointer/pointer_keys.h"
-
 namespace darv {
 namespace {
 
@@ -38,11 +36,13 @@ void ForEachTypedCharacter(const char* utf8, Sink sink) {
 
 }  // namespace
 
-EventPump::EventPump(SdlWindow& window, KeyQueue& keys, AudioOutput& audio, SdlJoystick& joystick,
-                     std::function<void()> onScreenshot, std::function<void()> onSettingsChanged,
+EventPump::EventPump(SdlWindow& window, KeyQueue& keys, ClickQueue& clicks, AudioOutput& audio,
+                     SdlJoystick& joystick, std::function<void()> onScreenshot,
+                     std::function<void()> onSettingsChanged,
                      std::function<void(double nowSeconds)> afterEvents)
     : window_(window),
       keys_(keys),
+      clicks_(clicks),
       audio_(audio),
       joystick_(joystick),
       onScreenshot_(std::move(onScreenshot)),
@@ -151,11 +151,7 @@ void EventPump::HandleText(const char* utf8) {
 
 void EventPump::HandleClick(const SDL_MouseButtonEvent& button) {
     if (button.button != SDL_BUTTON_LEFT) return;
-    const auto pixel = window_.PicturePixelAt(button.x, button.y);
-    if (!pixel) return;
-    for (std::string& key : KeysForPointer(ScreenText::Of(window_.adapter()), *pixel)) {
-        keys_.Push(std::move(key));
-    }
+    if (const auto pixel = window_.PicturePixelAt(button.x, button.y)) clicks_.Push(*pixel);
 }
 
 void EventPump::RunCommand(PortCommand command) {

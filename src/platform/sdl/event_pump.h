@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/pointer.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/key_queue.h"
 #include "platform/sdl/key_translation.h"
@@ -12,15 +13,16 @@
 
 namespace darv {
 
-// The one place where the window's events are read: keys (and the keys that
-// a click on the picture means) go to the queue,
-// the port's own keys act at once, the window is redrawn when it needs it.
+// The one place where the window's events are read: keys go to the key queue
+// and clicks on the picture, as its pixels, to the click queue; the port's
+// own keys act at once, the window is redrawn when it needs it.
 // Every wait of the program (for a key, a pause, a tone) waits here, blocked
 // on the events, never spinning.
 class EventPump {
 public:
-    EventPump(SdlWindow& window, KeyQueue& keys, AudioOutput& audio, SdlJoystick& joystick,
-              std::function<void()> onScreenshot, std::function<void()> onSettingsChanged,
+    EventPump(SdlWindow& window, KeyQueue& keys, ClickQueue& clicks, AudioOutput& audio,
+              SdlJoystick& joystick, std::function<void()> onScreenshot,
+              std::function<void()> onSettingsChanged,
               std::function<void(double nowSeconds)> afterEvents);
 
     // Waits up to the time for the next event, then handles every waiting one.
@@ -42,13 +44,14 @@ private:
     void Handle(const SDL_Event& event);
     void HandleKeyDown(const SDL_KeyboardEvent& key);
     void HandleText(const char* utf8);
-    // A click or a tap gives the keys that the screen shows under it.
+    // A left click on the picture goes to the click queue as its pixel.
     void HandleClick(const SDL_MouseButtonEvent& button);
     void RunCommand(PortCommand command);
     void AfterEvents();
 
     SdlWindow& window_;
     KeyQueue& keys_;
+    ClickQueue& clicks_;
     AudioOutput& audio_;
     SdlJoystick& joystick_;
     std::function<void()> onScreenshot_;

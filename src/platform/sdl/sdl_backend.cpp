@@ -6,9 +6,9 @@
 
 namespace darv {
 
-int RunOnSdl(std::string_view programName, const ProgramEntry& entry,
-             const PortSettings& settings) {
-    SdlSession session{programName, settings};
+int RunOnSdl(std::string_view programName, const ProgramEntry& entry, const PortSettings& settings,
+             const HandoffBlock& handoff) {
+    SdlSession session{programName, settings, handoff};
     if (const auto reason = session.Open()) {
         std::cerr << CommandName(programName) << ": cannot open a window: " << *reason << std::endl;
         return 1;

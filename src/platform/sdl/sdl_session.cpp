@@ -3,41 +3,66 @@
 #include "platform/host/local_time.h"
 
 #include <SDL.h>
-#include <stdlib.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "platform/adapter/png.h"
-#include "platform/backend.h"
+#include "platform/program_entry.h"
+#include "platform/sdl/video_drivers.h"
 
 namespace darv {
 namespace {
 
-LowMemorySettings StartingLowMemory() {
-    LowMemorySettings settings;
-    // A program started by another finds the hand-off block it left.
-    if (const char* handoff = std::getenv(kHandoffVariable); handoff != nullptr) {
-        settings.handoff = HandoffBlock::Parse(handoff).value_or(HandoffBlock{});
+std::string_view Variable(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value != nullptr ? value : "";
+}
+
+bool WaylandCanConnectHere() {
+    return WaylandCanConnect(Variable("WAYLAND_SOCKET"), Variable("WAYLAND_DISPLAY"),
+                             Variable("XDG_RUNTIME_DIR"));
+}
+
+// The video drivers that can show a window here, as SDL's hint lists them.
+std::string VideoDriverList() {
+    std::vector<std::string> offered;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) offered.emplace_back(SDL_GetVideoDriver(i));
+    std::string list;
+    for (const std::string& driver : VideoDriversToTry(offered, WaylandCanConnectHere())) {
+        if (!list.empty()) list += ',';
+        list += driver;
     }
-    return settings;
+    return list;
 }
 
-// SDL falls back to drivers that show nothing when no display answers; only
-// an explicit SDL_VIDEODRIVER may choose them.
-std::optional<std::string> NoDisplayReason() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    if (driver != "offscreen" && driver != "dummy" && driver != "evdev") return std::nullopt;
-    if (chosen != nullptr && *chosen != '\0') return std::nullopt;
-    return std::string{"no display found (set DISPLAY or WAYLAND_DISPLAY)"};
+// A driver the user names is taken as SDL takes it, with SDL's reason when it
+// fails; otherwise only the drivers that can show a window are tried, so that
+// none of them speaks on the terminal before the program says why it stops.
+std::optional<std::string> StartVideo() {
+    if (!Variable("SDL_VIDEODRIVER").empty()) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string{SDL_GetError()};
+        return std::nullopt;
+    }
+    const std::string drivers = VideoDriverList();
+    int started = -1;
+    if (!drivers.empty()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    if (started != 0) return NoDisplayReason(Variable("WAYLAND_DISPLAY"), WaylandCanConnectHere());
+    return std::nullopt;
 }
 
-// Printer trouble explained on standard error, named after the running
-// program, as the game itself shows only its printer dialogue.
+// Printer trouble and a game program that cannot be started, explained on
+// standard error, named after the running program, as the game itself shows
+// only its printer dialogue or the launcher's "ERROR" line.
 PrinterReport ReportOnStandardError(std::string_view programName) {
     return [command = CommandName(programName)](std::string_view reason) {
         std::cerr << command << ": " << reason << '\n';
@@ -56,18 +81,23 @@ std::string FreeScreenshotName() {
 
 }  // namespace
 
-SdlSession::SdlSession(std::string_view programName, const PortSettings& settings)
+SdlSession::SdlSession(std::string_view programName, const PortSettings& settings,
+                       const HandoffBlock& handoff)
     : programName_(programName),
       settings_(settings),
       audio_(settings.volumePercent),
       pump_(
-          window_, keys_, audio_, joystick_, [this] { TakeScreenshot(); }, [this] { ShowTitle(); },
-          [this](double nowSeconds) { AfterEvents(nowSeconds); }),
-      memory_(adapter_, clock_, StartingLowMemory()),
-      printer_(PrinterTargetFromEnvironment(), ReportOnStandardError(programName)),
-      programs_(memory_, [this] { Shutdown(); }),
+          window_, keys_, clicks_, audio_, joystick_, [this] { TakeScreenshot(); },
+          [this] { ShowTitle(); }, [this](double nowSeconds) { AfterEvents(nowSeconds); }),
+      memory_(adapter_, clock_, LowMemorySettings{.handoff = handoff}),
+      printer_(PrinterTarget(settings), ReportOnStandardError(programName)),
+      programs_(
+          memory_, settings_, [this] { Shutdown(); }, RunningProgramFolder(),
+          ReportOnStandardError(programName)),
       platform_{adapter_, keyboard_, joystick_, clock_, speaker_, printer_, disk_, *this, memory_} {
-    platform_.minimumThinkingSeconds = settings.minimumThinkingSeconds;
+    platform_.minimumThinkingSeconds = settings.thinkSeconds.value_or(kWindowThinkSeconds);
+    platform_.settings = settings;
+    platform_.pointer = &clicks_;
 }
 
 SdlSession::~SdlSession() {
@@ -78,12 +108,8 @@ std::optional<std::string> SdlSession::Open() {
     // Game controllers are read on demand, never polled in the background.
     SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     SDL_SetHint(SDL_HINT_AUTO_UPDATE_SENSORS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string{SDL_GetError()};
+    if (auto reason = StartVideo()) return reason;
     videoStarted_ = true;
-    if (const auto reason = NoDisplayReason()) {
-        Shutdown();
-        return reason;
-    }
     if (auto reason = window_.Open({programName_, settings_.scale, settings_.fullscreen})) {
         Shutdown();
         return reason;
@@ -111,8 +137,6 @@ StartError SdlSession::Start(std::string_view name) {
     // The started program opens its own window as this one stands.
     settings_.fullscreen = window_.Fullscreen();
     settings_.volumePercent = audio_.Volume();
-    ::setenv("DARVOLT_FULLSCREEN", settings_.fullscreen ? "1" : "0", 1);
-    ::setenv("DARVOLT_VOLUME", std::to_string(settings_.volumePercent).c_str(), 1);
     const StartError error = programs_.Start(name);
     if (error == StartError::Other) Open();
     return error;

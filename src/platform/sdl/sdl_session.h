@@ -5,15 +5,17 @@
 #include <string_view>
 
 #include "platform/adapter/adapter.h"
-#include "platform/adapter/low_memory.h"
+#include "platform/adapter/handoff_block.h"
 #include "platform/host/exec_programs.h"
 #include "platform/host/file_printer.h"
 #include "platform/host/posix_disk.h"
+#include "platform/low_memory/low_memory.h"
 #include "platform/platform.h"
+#include "platform/pointer.h"
+#include "platform/port_settings.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/event_pump.h"
 #include "platform/sdl/key_queue.h"
-#include "platform/sdl/port_settings.h"
 #include "platform/sdl/sdl_joystick.h"
 #include "platform/sdl/sdl_services.h"
 #include "platform/sdl/sdl_window.h"
@@ -24,7 +26,10 @@ namespace darv {
 // Everything one program needs in a window, built and torn down together.
 class SdlSession : private Programs {
 public:
-    SdlSession(std::string_view programName, const PortSettings& settings);
+    // The settings as the program was started with them; the hand-off block
+    // as the program that started this one left it.
+    SdlSession(std::string_view programName, const PortSettings& settings,
+               const HandoffBlock& handoff);
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
     ~SdlSession() override;
@@ -44,11 +49,13 @@ private:
     void AfterEvents(double nowSeconds);
 
     std::string programName_;
+    // The programs started from this one open as it stands.
     PortSettings settings_;
     TitleNotice notice_;
     Adapter adapter_;
     SdlWindow window_{adapter_};
     KeyQueue keys_;
+    ClickQueue clicks_;
     AudioOutput audio_;
     SdlJoystick joystick_;
     EventPump pump_;

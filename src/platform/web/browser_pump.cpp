@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "platform/picture/picture_layout.h"
-#include "platform/pointer/pointer_keys.h"
 #include "platform/web/page_bridge.h"
 
 namespace darv {
@@ -64,13 +63,14 @@ bool BrowserPump::WaitOnce(double maxSeconds) {
     if (PictureChanged()) wait = std::min(wait, lastPresentSeconds_ + kRefreshSeconds - now);
     if (joystick_.Latching()) wait = std::min(wait, kButtonSampleSeconds);
     const std::size_t before = keys_.size();
+    const bool clicksBefore = !clicks_.Empty();
     page::WaitForEvent(wait);
     TakeEvents();
     now = page::Now();
     lastYieldSeconds_ = now;
     if (joystick_.Latching()) joystick_.SampleButtons();
     PresentIfDue(now);
-    const bool arrived = keys_.size() != before;
+    const bool arrived = keys_.size() != before || (!clicksBefore && !clicks_.Empty());
     if (arrived) lastEventSeconds_ = now;
     return arrived;
 }
@@ -85,15 +85,12 @@ void BrowserPump::TakeEvents() {
             keys_.push_back(action.gameKey);
         }
     }
-    // A click or a tap gives the keys that the screen shows under it.
+    // A click or a tap on the picture goes to the program as its pixel.
     while (const auto press = page::TakePointer()) {
         const page::CanvasSize canvas = page::Canvas();
         const auto pixel = PicturePixelAt(adapter_, canvas.width, canvas.height, press->x, press->y,
                                           BorderUnitsForShift(adapter_.HorizontalShiftPixels()));
-        if (!pixel) continue;
-        for (std::string& key : KeysForPointer(darv::ScreenText::Of(adapter_), *pixel)) {
-            keys_.push_back(std::move(key));
-        }
+        if (pixel) clicks_.Push(*pixel);
     }
 }
 

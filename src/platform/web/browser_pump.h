@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/adapter/adapter.h"
+#include "platform/pointer.h"
 #include "platform/web/browser_keys.h"
 #include "platform/web/canvas_presenter.h"
 #include "platform/web/web_joystick.h"
@@ -35,10 +36,12 @@ public:
 
     bool HasKey() const { return !keys_.empty(); }
     std::string PopKey();
+    // Clicks and taps on the picture, as its pixels.
+    Pointer& pointer() { return clicks_; }
 
 private:
     // The page's records of what the person did, each turned into the game's input here: keys,
-    // and a pointer's presses on the canvas as the keys that the screen shows there.
+    // and a pointer's presses on the canvas as the pixels of the picture they landed on.
     void TakeEvents();
     void PresentIfDue(double nowSeconds);
     bool PictureChanged() const;
@@ -48,6 +51,7 @@ private:
     std::function<void(PageCommand)> onCommand_;
     CanvasPresenter presenter_;
     std::deque<std::string> keys_;
+    ClickQueue clicks_;
     std::uint64_t shownGeneration_ = 0;
     bool invalid_ = true;
     double lastPresentSeconds_ = -1.0;

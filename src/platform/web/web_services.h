@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "platform/program_entry.h"
 #include "platform/programs.h"
 #include "platform/speaker.h"
 #include "platform/web/browser_pump.h"

@@ -17,7 +17,9 @@ WebSession::WebSession(const ProgramRegistry& programs)
       printer_(std::filesystem::path{kPageDiskFolder} / "DARVOLT.LOG"),
       programs_(programs),
       platform_{adapter_, keyboard_, joystick_, clock_, speaker_,
-                printer_, disk_,     programs_, memory_} {}
+                printer_, disk_,     programs_, memory_} {
+    platform_.pointer = &pump_.pointer();
+}
 
 void WebSession::WaitForKey() {
     while (!pump_.HasKey()) pump_.WaitForUser();

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/adapter/adapter.h"
-#include "platform/adapter/low_memory.h"
-#include "platform/backend.h"
+#include "platform/low_memory/low_memory.h"
 #include "platform/platform.h"
+#include "platform/program_entry.h"
 #include "platform/web/browser_pump.h"
 #include "platform/web/web_files.h"
 #include "platform/web/web_joystick.h"

@@ -6,7 +6,7 @@
 
 #include "common/square_pixels.h"
 #include "darv1_session.h"
-#include "platform/pointer/pointer_keys.h"
+#include "platform/pointer.h"
 
 namespace darv {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/oneplayer/darv1_states.h"
-#include "platform/backend.h"
+#include "platform/program_entry.h"
 #include "rules/board.h"
 
 namespace darv {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "common/pgn_files.h"
 #include "common/pgn_reader.h"
@@ -80,25 +80,35 @@ TEST_F(Darv2PgnTest, ClosingTheWindowKeepsTheGameSoFar) {
         << file;
 }
 
-// DARVOLT_PGN is read at every start-up: another file, or "off" for none.
-TEST_F(Darv2PgnTest, TheSettingNamesAnotherFileOrNone) {
-    StartGame();
-    Play("d2d4");
-    ::setenv("DARVOLT_PGN", "GAMES.PGN", 1);
-    ASSERT_EQ(Press("CTRL+R"), WaitResult::Waiting);
+// The program is handed the game record's setting: another file, or "off" for none.
+HeadlessOptions WithGameRecord(std::string_view setting) {
+    HeadlessOptions options;
+    options.settings.gameRecord = std::filesystem::path(setting);
+    return options;
+}
+struct Darv2PgnElsewhereTest : Darv2Test {
+    Darv2PgnElsewhereTest() : Darv2Test(WithGameRecord("GAMES.PGN")) {}
+};
+struct Darv2PgnOffTest : Darv2Test {
+    Darv2PgnOffTest() : Darv2Test(WithGameRecord("off")) {}
+};
+
+TEST_F(Darv2PgnElsewhereTest, TheSettingNamesAnotherFile) {
     StartGame();
     Play("e2e4");
-    ::setenv("DARVOLT_PGN", "off", 1);
     ASSERT_EQ(Press("CTRL+R"), WaitResult::Waiting);
+    const std::string file = FileText(session_.DiskDir() / "GAMES.PGN");
+    EXPECT_NE(file.find("\n1. e4 {[%emt 0:00:00]} *\n"), std::string::npos) << file;
+    EXPECT_FALSE(std::filesystem::exists(session_.DiskDir() / "DARVOLT.PGN"));
+}
+
+TEST_F(Darv2PgnOffTest, OffKeepsNoRecord) {
     StartGame();
     Play("c2c4");
     ASSERT_EQ(Press("CTRL+R"), WaitResult::Waiting);
-    ::unsetenv("DARVOLT_PGN");
-    const std::string first = FileText(session_.DiskDir() / "DARVOLT.PGN");
-    const std::string second = FileText(session_.DiskDir() / "GAMES.PGN");
-    EXPECT_NE(first.find("\n1. d4 {[%emt 0:00:00]} *\n"), std::string::npos) << first;
-    EXPECT_NE(second.find("\n1. e4 {[%emt 0:00:00]} *\n"), std::string::npos) << second;
-    EXPECT_EQ((first + second).find("c4"), std::string::npos);
+    for (const auto& entry : std::filesystem::directory_iterator(session_.DiskDir())) {
+        EXPECT_NE(entry.path().extension(), ".PGN") << entry.path();
+    }
 }
 
 TEST_F(Darv2PgnTest, AFullDiskLosesTheRecordAndNotTheGame) {

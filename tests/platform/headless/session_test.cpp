@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/headless/script_runner.h"
+#include "script/script_runner.h"
 #include "tiny_programs.h"
 
 namespace darv {

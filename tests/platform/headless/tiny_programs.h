@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/program_entry.h"
 
 namespace darv::testing {
 

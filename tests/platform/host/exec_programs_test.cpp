@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/adapter/handoff_block.h"
 #include "scratch_directory.h"
@@ -26,16 +28,30 @@ TEST(ExecPrograms, LooksOnlyInItsFolderForALowerCaseExecutable) {
     ScratchDirectory dir;
     MapMemory memory;
     bool replaced = false;
-    ExecPrograms programs{memory, [&] { replaced = true; }, dir.path()};
+    std::vector<std::string> reports;
+    const PortSettings settings;
+    ExecPrograms programs{memory, settings, [&] { replaced = true; }, dir.path(),
+                          [&](std::string_view reason) { reports.emplace_back(reason); }};
     EXPECT_EQ(programs.ExecutableFor("DARV1"), dir.path() / "darv1");
+    const std::string folder = dir.path().string();
 
+    // Each failure names the file and the reason, once however often it is retried.
+    EXPECT_EQ(programs.Start("DARV1"), StartError::NotFound);
     EXPECT_EQ(programs.Start("DARV1"), StartError::NotFound);
     dir.WriteFile("darv2", "#!/bin/sh\n");  // present but not executable
     EXPECT_EQ(programs.Start("DARV2"), StartError::NotFound);
     std::filesystem::create_directory(dir.path() / "darv3");
     EXPECT_EQ(programs.Start("DARV3"), StartError::NotFound);
+    EXPECT_EQ(programs.Start("DARV1"), StartError::NotFound);
     EXPECT_EQ(programs.Start("../DARV1"), StartError::NotFound);
     EXPECT_FALSE(replaced);
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           "cannot start " + folder + "/darv1: No such file or directory",
+                           "cannot start " + folder + "/darv2: Permission denied",
+                           "cannot start " + folder + "/darv3: Is a directory",
+                           "cannot start " + folder + "/darv1: No such file or directory",
+                           "cannot start ../DARV1: not a program of the installation",
+                       }));
 }
 
 TEST(ExecPrograms, ReplacesTheProcessAndHandsOverTheThreeBytes) {
@@ -53,7 +69,9 @@ TEST(ExecPrograms, ReplacesTheProcessAndHandsOverTheThreeBytes) {
         memory.Poke(address::kHandoffBlock, 0);
         memory.Poke(address::kHandoffBlock + 1, 43);
         memory.Poke(address::kHandoffBlock + 2, 1);
-        ExecPrograms programs{memory, [&] { dir.WriteFile("closed", "window"); }, dir.path()};
+        const PortSettings settings;
+        ExecPrograms programs{memory, settings, [&] { dir.WriteFile("closed", "window"); },
+                              dir.path()};
         programs.Start("DARV1");
         ::_exit(99);  // only reached when the start failed
     }

@@ -177,14 +177,5 @@ TEST(FilePrinter, EachFailureIsReportedOnceUntilAWriteWorks) {
     EXPECT_EQ(reports, (std::vector<std::string>{reason, reason})) << "after a write that worked";
 }
 
-TEST(FilePrinter, TargetComesFromTheEnvironment) {
-    ::setenv("DARVOLT_PRINTER", "/dev/usb/lp0", 1);
-    EXPECT_EQ(PrinterTargetFromEnvironment(), "/dev/usb/lp0");
-    ::setenv("DARVOLT_PRINTER", "", 1);
-    EXPECT_EQ(PrinterTargetFromEnvironment(), "DARVOLT.LOG");
-    ::unsetenv("DARVOLT_PRINTER");
-    EXPECT_EQ(PrinterTargetFromEnvironment(), "DARVOLT.LOG");
-}
-
 }  // namespace
 }  // namespace darv

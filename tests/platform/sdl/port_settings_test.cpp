@@ -1,4 +1,4 @@
-#include "platform/sdl/port_settings.h"
+#include "platform/port_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "platform/adapter/png.h"
 #include "platform/keyboard.h"
 #include "platform/picture/picture_layout.h"
+#include "platform/pointer.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace darv {
@@ -149,17 +151,29 @@ void PushClick(int pictureX, int pictureY, int shiftPixels, Uint8 button = SDL_B
 
 // A click on the picture, wherever the window has put it, gives the keys
 // that the screen shows there.
+// The pixel of the picture under a click, as the program takes it.
+std::optional<Point> TakeClick(Platform& platform) {
+    for (int tries = 0; tries < 50; ++tries) {
+        platform.keyboard.Poll();
+        if (const auto pixel = platform.pointer->TakeClick()) return pixel;
+        platform.keyboard.Idle();
+    }
+    return std::nullopt;
+}
+
 void CheckClicks(Platform& platform, Checks& checks) {
     const int shift = platform.display.HorizontalShiftPixels();
-    platform.display.PrintAt(25, 1, "1-SND 2-KEY 3-SLF");
-    PushClick(13 * 8 + 4, 24 * 8 + 4, shift);  // "3-SLF"
+    checks.Expect(platform.pointer != nullptr, "the window has a pointer");
+    if (platform.pointer == nullptr) return;
+    PushClick(13 * 8 + 4, 24 * 8 + 4, shift);
     PushClick(13 * 8 + 4, 24 * 8 + 4, shift, SDL_BUTTON_RIGHT);
-    PushClick(5 * 8 + 4, 24 * 8 + 4, shift);  // the blank between two labels
-    PushClick(4, 24 * 8 + 4, shift);          // "1-SND"
-    checks.Expect(TakeKey(platform) == keys::Extended(keys::kScanF1 + 2), "a click on 3-SLF is F3");
-    checks.Expect(TakeKey(platform) == keys::Extended(keys::kScanF1),
-                  "the right button and a blank give nothing; 1-SND is F1");
-    platform.display.PrintAt(25, 1, "                 ");
+    PushClick(317, 2, shift);
+    const auto first = TakeClick(platform);
+    checks.Expect(first && first->x == 13 * 8 + 4 && first->y == 24 * 8 + 4,
+                  "a click is the pixel of the picture under it");
+    const auto second = TakeClick(platform);
+    checks.Expect(second && second->x == 317 && second->y == 2,
+                  "the right button gives nothing; the picture's corner is its pixel");
 }
 
 // The title of this program's one window.
@@ -344,11 +358,16 @@ int main(int argc, char** argv) {
     const bool child = std::getenv(darv::kChildVariable) != nullptr;
     const bool automatic = argc > 1 && std::string_view{argv[1]} == "--auto";
     const double holdSeconds = argc > 2 ? std::stod(argv[2]) : 0.0;
+    // As the program layer reads it: the block the parent left.
+    const char* block = std::getenv(darv::kHandoffVariable);
+    const darv::HandoffBlock handoff =
+        block == nullptr ? darv::HandoffBlock{}
+                         : darv::HandoffBlock::Parse(block).value_or(darv::HandoffBlock{});
     return darv::RunOnSdl(
         "DARVOLT",
         [&](darv::Platform& platform) {
             if (child) return darv::RunChild(platform);
             return automatic ? darv::RunChecks(platform, holdSeconds) : darv::RunManual(platform);
         },
-        darv::PortSettings{});
+        darv::PortSettings{}, handoff);
 }
