@@ -42,7 +42,7 @@ function encodingWeights(header) {
 }
 
 // The encodings the client accepts, best first: highest weight, then the server's order.
-export function acceptedEncodings(header) {
+function acceptedEncodings(header) {
   const weights = encodingWeights(header);
   const weightOf = (name) => weights.get(name) ?? weights.get('*') ?? 0;
   return kEncodings
