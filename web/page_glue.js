@@ -31,6 +31,12 @@ var DarvPage = {
     window.addEventListener('keydown', (event) => this.onKey(event));
     window.addEventListener('pointerdown', () => this.sound.start());
     this.stage.addEventListener('pointerdown', (event) => this.onPointer(event));
+    // Leaving the page, for good or not (a phone may drop it from memory), writes the game in
+    // progress to the record file.
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'hidden') this.recordUnfinished();
+    });
+    window.addEventListener('pagehide', () => this.recordUnfinished());
     for (const button of document.querySelectorAll('[data-download]')) {
       button.addEventListener('click', (event) => {
         this.download(button.dataset.download);
@@ -267,6 +273,100 @@ var DarvPage = {
     };
   },
 
+  // The game in progress, as the program keeps it in the diskette's DARVOLT.RSM after every
+  // move (src/game/core/game_snapshot.h): a version line, "program NAME", and the game record
+  // as the program would write it now ("pgn N" and its N lines), followed by "written N" and N
+  // lines where the record file already holds the game so far.
+  snapshotFile: '/disk/DARVOLT.RSM',
+  recordFile: '/disk/DARVOLT.PGN',
+  programToResume: '',
+
+  readSnapshot() {
+    let text;
+    try {
+      text = FS.readFile(this.snapshotFile, { encoding: 'utf8' });
+    } catch {
+      return null;
+    }
+    const lines = text.split('\n');
+    if (lines[0] !== 'DARVOLT game in progress 1' || !text.endsWith('\n')) return null;
+    const block = (key) => {
+      const at = lines.findIndex((line) => line.startsWith(key + ' ') &&
+        /^[0-9]+$/.test(line.slice(key.length + 1)));
+      if (at < 0) return null;
+      const count = Number(lines[at].slice(key.length + 1));
+      return lines.slice(at + 1, at + 1 + count).map((line) => line + '\n').join('');
+    };
+    const program = lines.find((line) => line.startsWith('program '));
+    const writtenAt = text.indexOf('\nwritten ');
+    return {
+      program: program ? program.slice('program '.length) : '',
+      pgn: block('pgn'),
+      written: block('written'),
+      body: writtenAt < 0 ? text : text.slice(0, writtenAt + 1),
+    };
+  },
+
+  // The record file's text with the game in progress at its end, in place of what an earlier
+  // time wrote of it; nothing when the game has no move yet or the file holds it as it stands.
+  recordsWithGameSoFar(snapshot) {
+    if (!snapshot || !snapshot.pgn || snapshot.pgn === snapshot.written) return null;
+    if (!snapshot.pgn.includes('{[%emt')) return null;
+    let records = '';
+    try {
+      records = FS.readFile(this.recordFile, { encoding: 'utf8' });
+    } catch {}
+    if (snapshot.written && records.endsWith(snapshot.written)) {
+      records = records.slice(0, records.length - snapshot.written.length);
+    }
+    return records + snapshot.pgn;
+  },
+
+  // The game in progress into the record file, unfinished ("*"), when the page is hidden or
+  // closed: once, and marked as written in the snapshot, so that neither the page nor the
+  // program (at the game's end) adds it again.
+  recordUnfinished() {
+    const snapshot = this.readSnapshot();
+    const records = this.recordsWithGameSoFar(snapshot);
+    if (records === null) return;
+    FS.writeFile(this.recordFile, records);
+    const lineCount = snapshot.pgn.split('\n').length - 1;
+    FS.writeFile(this.snapshotFile, snapshot.body + `written ${lineCount}\n` + snapshot.pgn);
+    if (this.storage) FS.syncfs(false, () => {});
+  },
+
+  // On opening, a game left in progress: written to the record file if leaving the page could
+  // not do it, and the question whether to go on with it, beside the game's screen. New game
+  // forgets it; the launcher starts as always.
+  askToResume(done) {
+    const snapshot = this.readSnapshot();
+    if (!snapshot || !snapshot.program) {
+      done();
+      return;
+    }
+    this.recordUnfinished();
+    const dialog = document.createElement('dialog');
+    dialog.id = 'resume';
+    dialog.innerHTML = '<form method="dialog"><p>Continue the game in progress?</p>' +
+      '<button value="yes" autofocus>Yes</button> <button value="new">New game</button></form>';
+    // The question's keys are the browser's, not the game's; Escape does not answer it.
+    dialog.addEventListener('keydown', (event) => event.stopPropagation());
+    dialog.addEventListener('cancel', (event) => event.preventDefault());
+    dialog.addEventListener('close', () => {
+      if (dialog.returnValue === 'yes') {
+        this.programToResume = snapshot.program;
+      } else {
+        FS.writeFile(this.snapshotFile, '');
+        if (this.storage) FS.syncfs(false, () => {});
+      }
+      dialog.remove();
+      this.canvas.focus();
+      done();
+    });
+    document.body.appendChild(dialog);
+    dialog.showModal();
+  },
+
   // Where the browser keeps no storage for the page, the diskette lasts as long as the page.
   storage: true,
   syncDisk(wakeUp) {
@@ -305,12 +405,17 @@ var DarvPage = {
     }
     const names = FS.readdir('/disk').filter((name) =>
       what === 'log' ? name.toUpperCase() === 'DARVOLT.LOG' : name.toUpperCase().endsWith('.PGN'));
+    // The game in progress comes with the finished ones, at the end of the record file.
+    const withGameSoFar = what === 'pgn' ? this.recordsWithGameSoFar(this.readSnapshot()) : null;
+    if (withGameSoFar !== null && !names.includes('DARVOLT.PGN')) names.push('DARVOLT.PGN');
     if (names.length === 0) {
       this.notice(what === 'log' ? 'No printer log yet: F5 turns it on' : 'No game record yet');
       return;
     }
     for (const name of names) {
-      this.save(new Blob([FS.readFile('/disk/' + name)], { type: 'text/plain' }), name);
+      const contents = name === 'DARVOLT.PGN' && withGameSoFar !== null
+        ? withGameSoFar : FS.readFile('/disk/' + name);
+      this.save(new Blob([contents], { type: 'text/plain' }), name);
     }
   },
 
@@ -342,7 +447,7 @@ Module.preRun.push(() => {
       DarvPage.storage = false;
       DarvPage.notice('This browser keeps no files for the page: saves last until it closes');
     }
-    removeRunDependency('darv-disk');
+    DarvPage.askToResume(() => removeRunDependency('darv-disk'));
   });
 });
 Module.preRun.push(() => DarvPage.start());

@@ -18,6 +18,13 @@ public:
     explicit SeededRandom(std::uint8_t seed);
     float NextUniform() override;
 
+    // Where the sequence stands, so that a game kept and taken up again goes on with the same
+    // numbers; a state of 0 (which xorshift never reaches) is not taken.
+    std::uint32_t State() const { return state_; }
+    void SetState(std::uint32_t state) {
+        if (state != 0) state_ = state;
+    }
+
 private:
     std::uint32_t state_;
 };

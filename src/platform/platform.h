@@ -11,6 +11,7 @@
 #include "platform/port_settings.h"
 #include "platform/printer.h"
 #include "platform/programs.h"
+#include "platform/snapshot_setting.h"
 #include "platform/speaker.h"
 
 namespace darv {
@@ -38,6 +39,8 @@ struct Platform {
     double minimumThinkingSeconds = 0.0;
     // The port's settings as the program was started with them.
     PortSettings settings{};
+    // The game in progress kept after every move, and taken up at the start.
+    SnapshotSetting snapshots{};
 };
 
 }  // namespace darv

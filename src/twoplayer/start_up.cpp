@@ -61,7 +61,7 @@ Darv2Event ContinueGame(Darv2Game& program) {
 }
 
 Darv2Event EndGame(Darv2Game& program) {
-    program.game.recorder.Finish(EndOf(program.game.endMessage));
+    program.game.inProgress.Finish(program.game, EndOf(program.game.endMessage));
     // There is no thinking figure to erase.
     const EndChoice choice =
         ShowEndOfGame(program.game, two_player_end::kMate, /*eraseThinkingFigure=*/false);

@@ -40,6 +40,8 @@ TEST(MateSearch, FindsTheShortestForcedMate) {
              Case{"kbK5/pp6/1P6/8/8/8/8/R7 w - - 0 1", 2, 2, "a1a6"},
              Case{"kbK5/pp6/1P6/8/8/8/8/R7 w - - 0 1", 1, 0, ""},
              Case{"r1b1kb1r/pppp1ppp/5q2/4n3/3KP3/2N3PN/PPP4P/R1BQ1B1R b kq - 0 1", 3, 3, ""},
+             // The first reply, Kh8, walks into a mate at once; Nxf7 holds out to the third move.
+             Case{"r1bqr1k1/ppp2pp1/3p4/4n1NQ/2B1PN2/8/P4PPP/b4RK1 w - - 0 1", 3, 3, "h5f7"},
              // Stalemate is no mate.
              Case{"7k/8/5KQ1/8/8/8/8/8 b - - 0 1", 2, 0, ""},
              Case{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 2, 0, ""},
@@ -57,6 +59,16 @@ TEST(MateSearch, FindsTheShortestForcedMate) {
             EXPECT_EQ(FormatUciMove(mate->line.front()), c.firstMove) << c.fen;
         }
         EXPECT_TRUE(LineMates(position, mate->line)) << c.fen;
+        // Best defence: after each reply of the line the mate is still as far as the score says.
+        UciPosition along = position;
+        for (std::size_t ply = 0; ply + 1 < mate->line.size(); ply += 2) {
+            ASSERT_FALSE(PlayUciMove(along, FormatUciMove(mate->line[ply])));
+            ASSERT_FALSE(PlayUciMove(along, FormatUciMove(mate->line[ply + 1])));
+            const std::optional<ForcedMate> rest = FindForcedMate(along, c.mateIn, {}, never);
+            ASSERT_TRUE(rest) << c.fen << " after ply " << ply + 2;
+            EXPECT_EQ(rest->moves, c.mateIn - static_cast<int>(ply / 2) - 1)
+                << c.fen << " after ply " << ply + 2;
+        }
     }
 }
 

@@ -18,11 +18,28 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-// Feeds the lines to a fresh session whose clock seed is seed and returns its output.
+// Feeds the lines to a fresh session whose clock seed is seed, waiting for every count and mate
+// search to end as a chess program waits for the answer, and returns its output.
 std::vector<std::string> Transcript(const std::string& input, std::uint8_t seed = 0) {
     std::istringstream in(input);
     std::ostringstream out;
-    RunUciSession(in, out, [seed] { return seed; });
+    {
+        UciSession session(out, [seed] { return seed; });
+        for (std::string line; std::getline(in, line);) {
+            if (!session.HandleLine(line)) break;
+            session.WaitForSearch();
+        }
+        session.FinishInput();
+    }
+    return SplitLines(out.str());
+}
+
+// Feeds the lines as fast as the session reads them, each command cutting into a search still
+// running.
+std::vector<std::string> Unwaited(const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    RunUciSession(in, out, [] { return std::uint8_t{0}; });
     return SplitLines(out.str());
 }
 
@@ -63,6 +80,7 @@ TEST(UciSession, IdentifiesItselfWithTheSameDefaultsAfterOptionsAreSet) {
         "option name Level type spin default 4 min 1 max 4",
         "option name Seed type string default random",
         "option name AvoidRepetition type check default false",
+        "option name Ponder type check default false",
         "uciok",
     };
     std::vector<std::string> expected = identity;
@@ -137,13 +155,32 @@ const Exchange kExchanges[] = {
     {"GoMateFindsTheMateOrGivesTheOpponentsOwnMove",
      "position fen kbK5/pp6/1P6/8/8/8/8/R7 w - - 0 1\ngo mate 2\ngo mate 1\n"
      "position startpos\ngo mate 1\ngo mate x\n",
-     {"info depth 3 score mate 2 nodes 501 pv a1a6 b8c7 a6a7", "bestmove a1a6 ponder b8c7",
+     {"info depth 3 score mate 2 nodes 502 pv a1a6 b8c7 a6a7", "bestmove a1a6 ponder b8c7",
       "info string no mate in 1 found; the opponent's own move",
       "info depth 2 score cp 157 nodes 54 pv b6a7 b8e5", "bestmove b6a7 ponder b8e5",
       "info string no mate in 1 found; the opponent's own move",
       "info depth 2 score cp 25 nodes 465 pv e2e4 g8f6", "bestmove e2e4 ponder g8f6",
       "info string error go mate needs a number of moves, 1 to 20; searching as for go",
       "info depth 2 score cp 25 nodes 465 pv e2e4 g8f6", "bestmove e2e4 ponder g8f6"}},
+    // The held move goes out at stop or ponderhit, and after ponderhit with its info line again,
+    // so that the program shows the score; a new game, position or search releases it as well.
+    {"HeldMoveGoesOutAtStopOrPonderhit",
+     "setoption name Ponder value true\ngo ponder\nisready\nponderhit\ngo infinite\nstop\n"
+     "go ponder\nposition startpos moves e2e4\ngo infinite\nucinewgame\ngo ponder\ngo searchmoves "
+     "a2a3\n",
+     {"info depth 2 score cp 25 nodes 465 pv e2e4 g8f6", "readyok",
+      "info depth 2 score cp 25 nodes 465 pv e2e4 g8f6", "bestmove e2e4 ponder g8f6",
+      "info depth 2 score cp 25 nodes 465 pv e2e4 g8f6", "bestmove e2e4 ponder g8f6",
+      "info depth 2 score cp 25 nodes 465 pv e2e4 g8f6", "bestmove e2e4 ponder g8f6",
+      "info depth 2 score cp 18 nodes 0 pv b8c6 d2d4", "bestmove b8c6 ponder d2d4",
+      "info depth 2 score cp 25 nodes 465 pv e2e4 g8f6", "bestmove e2e4 ponder g8f6",
+      "info depth 2 score cp 8 nodes 39 pv a2a3 d7d5", "bestmove a2a3 ponder d7d5"}},
+    {"MateSearchOfInfiniteAndPonderHoldsItsMove",
+     "position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1\ngo infinite mate 1\nisready\nstop\n"
+     "go ponder mate 1\nisready\nponderhit\n",
+     {"info depth 1 score mate 1 nodes 12 pv a1a8", "readyok", "bestmove a1a8",
+      "info depth 1 score mate 1 nodes 12 pv a1a8", "readyok",
+      "info depth 1 score mate 1 nodes 12 pv a1a8", "bestmove a1a8"}},
     // The queen's shuttle a2-b2 has been played once; only the side ahead avoids repeating it,
     // and only when asked to.
     {"RepetitionPlayedByDefault",
@@ -298,32 +335,39 @@ TEST(UciSession, PerftListsMovesAndTheTotal) {
     EXPECT_EQ(lines, expected);
 }
 
-// A count of minutes answers isready at once and ends soon after stop or quit.
-TEST(UciSession, PerftAnswersIsreadyAndStops) {
-    struct Ending {
+// A count or mate search of minutes answers isready at once, and stop, quit, the end of the input
+// and every command of a new game, position or search end it within moments, each with the
+// answer stop gives.
+TEST(UciSession, LongSearchAnswersIsreadyAndEndsAtTheNextCommand) {
+    const std::string stopped = "info string perft stopped";
+    const std::string mateStopped = "info string mate search stopped; the opponent's own move";
+    const std::string usual = "info depth 2 score cp 25 nodes 465 pv e2e4 g8f6";
+    const std::string best = "bestmove e2e4 ponder g8f6";
+    struct Case {
         const char* input;
-        std::vector<std::string> output;
+        std::vector<std::string> output;  // as Untimed gives it
     };
-    for (const Ending& ending : {
-             Ending{"stop\nisready\n", {"readyok", "info string perft stopped", "readyok"}},
-             Ending{"quit\nisready\n", {"readyok", "info string perft stopped"}},
+    for (const Case& c : {
+             Case{"go perft 7\nisready\nstop\nisready\n", {"readyok", stopped, "readyok"}},
+             Case{"go perft 7\nisready\nquit\nisready\n", {"readyok", stopped}},
+             Case{"go perft 7\n", {stopped}},
+             Case{"go perft 7\nucinewgame\nisready\n", {stopped, "readyok"}},
+             Case{"go perft 7\nposition fen 8/8/8/8/8/8/8/K1k5 w - - 0 1\nd\n",
+                  {stopped, "Fen: 8/8/8/8/8/8/8/K1k5 w - - 0 1"}},
+             Case{"go perft 7\ngo perft 0\n", {stopped, "", "Nodes searched: 1", ""}},
+             Case{"go mate 20\nisready\nstop\n", {"readyok", mateStopped, usual, best}},
+             Case{"go mate 20\n", {mateStopped, usual, best}},
+             Case{"go mate 20\nucinewgame\nisready\n", {mateStopped, usual, best, "readyok"}},
+             Case{"go mate 20\ngo\n", {mateStopped, usual, best, usual, best}},
+             Case{"go infinite mate 20\nposition startpos\nisready\n",
+                  {mateStopped, usual, best, "readyok"}},
          }) {
         const auto started = std::chrono::steady_clock::now();
-        std::vector<std::string> lines =
-            Transcript(std::string("go perft 7\nisready\n") + ending.input);
+        const std::vector<std::string> lines = Untimed(Unwaited(c.input));
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-        EXPECT_LT(elapsed.count(), 10.0) << ending.input;
-        lines.resize(std::min(lines.size(), ending.output.size()));
-        EXPECT_EQ(lines, ending.output);
+        EXPECT_LT(elapsed.count(), 10.0) << c.input;
+        EXPECT_EQ(lines, c.output) << c.input;
     }
-}
-
-TEST(UciSession, MateSearchAnswersIsreadyAndStopsWithTheOpponentsOwnMove) {
-    const std::vector<std::string> lines = Untimed(Transcript("go mate 20\nisready\nstop\n"));
-    const std::vector<std::string> expected = {
-        "readyok", "info string mate search stopped; the opponent's own move",
-        "info depth 2 score cp 25 nodes 465 pv e2e4 g8f6", "bestmove e2e4 ponder g8f6"};
-    EXPECT_EQ(lines, expected);
 }
 
 TEST(UciSession, BoardCommandShowsThePositionAfterTheMoves) {

@@ -11,8 +11,9 @@
 namespace darv {
 
 // A forced mate for the side to move: the first move, in the order of the legal moves, after
-// which every reply leaves a forced mate one move shorter, and a line to the mate along the
-// first reply each time.
+// which every reply leaves a forced mate one move shorter, and a line of best play to the mate,
+// as long as the mate: each reply puts the mate off longest (the first such reply in the order
+// of the legal moves), each move brings it nearest.
 struct ForcedMate {
     int moves = 0;  // mate in this many of the side's own moves
     std::vector<UciMove> line;

@@ -98,7 +98,11 @@ std::string InfoLine(int depth, const std::string& score, std::uint64_t nodes,
 }  // namespace
 
 UciSession::UciSession(std::ostream& out, SeedSource clockSeed)
-    : out_(out), clockSeed_(std::move(clockSeed)), random_(0), position_(StartPosition()) {
+    : out_(out),
+      clockSeed_(std::move(clockSeed)),
+      random_(0),
+      position_(StartPosition()),
+      bestMove_(out_) {
     settings_.level = kDefaultLevel;
     history_.Reset(*position_);
     Reseed();
@@ -125,21 +129,18 @@ bool UciSession::HandleLine(std::string_view line) {
     } else if (name == "isready") {
         out_.Line("readyok");
     } else if (name == "ucinewgame") {
-        job_.Wait();
-        FlushHeldBestMove();
+        StopSearch();
         NewGame();
     } else if (name == "position") {
+        StopSearch();
         SetPosition(words);
     } else if (name == "go") {
-        // As in other engines, only stop and quit cut a running count or mate search short.
-        job_.Wait();
-        FlushHeldBestMove();
+        StopSearch();
         Go(words);
     } else if (name == "stop") {
-        job_.Stop();
-        FlushHeldBestMove();
+        StopSearch();
     } else if (name == "ponderhit") {
-        FlushHeldBestMove();
+        bestMove_.Release(/*repeatInfo=*/true);
     } else if (name == "setoption") {
         SetOption(words);
     } else if (name == "d") {
@@ -150,7 +151,18 @@ bool UciSession::HandleLine(std::string_view line) {
 }
 
 void UciSession::FinishInput() {
+    job_.Stop();
+}
+
+void UciSession::WaitForSearch() {
     job_.Wait();
+}
+
+// A command of a new game, position or search ends the one before, as stop does, rather than
+// keep the program waiting, which it would take for a hung engine.
+void UciSession::StopSearch() {
+    job_.Stop();
+    bestMove_.Release(/*repeatInfo=*/false);
 }
 
 void UciSession::Identify() {
@@ -160,6 +172,8 @@ void UciSession::Identify() {
               " min 1 max 4");
     out_.Line("option name Seed type string default random");
     out_.Line("option name AvoidRepetition type check default false");
+    // Programs ponder only with an engine that offers it; the answer is the same either way.
+    out_.Line("option name Ponder type check default false");
     out_.Line("uciok");
 }
 
@@ -238,6 +252,7 @@ void UciSession::Go(const Words& words) {
         return;
     }
 
+    bestMove_.Open(/*hold=*/HasWord(words, "infinite") || HasWord(words, "ponder"));
     AllowedMoves allowed;
     const auto searchWord = std::find(words.begin(), words.end(), "searchmoves");
     bool restricted = false;
@@ -261,20 +276,20 @@ void UciSession::Go(const Words& words) {
 
     if (!position_) {
         Error("no position to search: the last 'position' was refused");
-        heldBestMove_ = "0000";
-    } else if (restricted && allowed.empty()) {
-        Error("searchmoves names no legal move");
-        heldBestMove_ = "0000";
-    } else {
-        Answer answer = Search(allowed);
-        if (mateMoves && answer.bestMove != "0000") {
-            SearchMate(*mateMoves, allowed, std::move(answer));
-            return;
-        }
-        out_.Line(answer.info);
-        heldBestMove_ = answer.bestMove;
+        bestMove_.Answer("", "0000");
+        return;
     }
-    if (!HasWord(words, "infinite") && !HasWord(words, "ponder")) FlushHeldBestMove();
+    if (restricted && allowed.empty()) {
+        Error("searchmoves names no legal move");
+        bestMove_.Answer("", "0000");
+        return;
+    }
+    Answer answer = Search(allowed);
+    if (mateMoves && answer.bestMove != "0000") {
+        SearchMate(*mateMoves, allowed, std::move(answer));
+        return;
+    }
+    bestMove_.Answer(answer.info, answer.bestMove);
 }
 
 UciSession::Answer UciSession::Search(const AllowedMoves& allowed) {
@@ -331,8 +346,7 @@ void UciSession::SearchMate(int moves, const AllowedMoves& allowed, Answer usual
             out_.Line(stop.load() ? "info string mate search stopped; the opponent's own move"
                                   : "info string no mate in " + std::to_string(moves) +
                                         " found; the opponent's own move");
-            out_.Line(usual.info);
-            out_.Line("bestmove " + usual.bestMove);
+            bestMove_.Answer(usual.info, usual.bestMove);
             return;
         }
         std::string line;
@@ -340,11 +354,11 @@ void UciSession::SearchMate(int moves, const AllowedMoves& allowed, Answer usual
             if (!line.empty()) line += ' ';
             line += FormatUciMove(move);
         }
-        out_.Line(InfoLine(2 * mate->moves - 1, "mate " + std::to_string(mate->moves), mate->nodes,
-                           elapsed, line));
         const std::string ponder =
             mate->line.size() > 1 ? " ponder " + FormatUciMove(mate->line[1]) : "";
-        out_.Line("bestmove " + FormatUciMove(mate->line.front()) + ponder);
+        bestMove_.Answer(InfoLine(2 * mate->moves - 1, "mate " + std::to_string(mate->moves),
+                                  mate->nodes, elapsed, line),
+                         FormatUciMove(mate->line.front()) + ponder);
     });
 }
 
@@ -367,9 +381,8 @@ void UciSession::Perft(std::string_view depthText) {
             out_.Line("info string perft stopped");
             return;
         }
-        out_.Line("");
-        out_.Line("Nodes searched: " + std::to_string(*total));
-        out_.Line("");
+        // The total with its blank lines in one piece, so that no other answer comes between.
+        out_.Line("\nNodes searched: " + std::to_string(*total) + "\n");
     });
 }
 
@@ -407,6 +420,10 @@ void UciSession::SetOption(const Words& words) {
             return;
         }
         avoidRepetition_ = value == "true";
+    } else if (SameWordIgnoringCase(name, "Ponder")) {
+        if (value != "true" && value != "false") {
+            Error("Ponder must be true or false, not " + Quoted(value));
+        }
     } else {
         Error("unknown option " + Quoted(name));
     }
@@ -420,12 +437,6 @@ void UciSession::ShowBoard() {
     std::string text = BoardText(*position_);
     text.pop_back();  // UciOutput ends the last line
     out_.Line(text);
-}
-
-void UciSession::FlushHeldBestMove() {
-    if (!heldBestMove_) return;
-    out_.Line("bestmove " + *heldBestMove_);
-    heldBestMove_.reset();
 }
 
 void UciSession::Error(const std::string& message) {

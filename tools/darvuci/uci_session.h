@@ -12,6 +12,7 @@
 #include "opponent/random.h"
 #include "rules/game_state.h"
 #include "tools/darvuci/background_job.h"
+#include "tools/darvuci/best_move_gate.h"
 #include "tools/darvuci/engine_move.h"
 #include "tools/darvuci/game_history.h"
 #include "tools/darvuci/uci_output.h"
@@ -25,17 +26,20 @@ using SeedSource = std::function<std::uint8_t()>;
 
 // One conversation with a chess program over the Universal Chess Interface. The move is found
 // while "go" is handled: the search takes about a millisecond. A perft count and the search for
-// a mate of "go mate" run on a thread of their own, so "isready" is answered and "stop" and
-// "quit" obeyed meanwhile. Errors in the input are answered with one "info string error ..."
-// line.
+// a mate of "go mate" run on a thread of their own, so "isready" is answered at once meanwhile;
+// "stop", "quit", the end of the input, "ucinewgame", "position" and the next "go" end them.
+// Errors in the input are answered with one "info string error ..." line.
 class UciSession {
 public:
     UciSession(std::ostream& out, SeedSource clockSeed);
 
     // Handles one input line; returns false once "quit" has been read.
     bool HandleLine(std::string_view line);
-    // At the end of the input: lets a perft count still running finish.
+    // At the end of the input, as at "quit": ends a count or mate search still running.
     void FinishInput();
+    // Waits until a count or mate search still running ends by itself, as a chess program waits
+    // for the answer before its next command.
+    void WaitForSearch();
 
 private:
     using Words = std::vector<std::string_view>;
@@ -43,6 +47,7 @@ private:
     void Identify();
     void NewGame();
     void Reseed();
+    void StopSearch();
     void SetPosition(const Words& words);
     void RefusePosition(const std::string& message);
     void Go(const Words& words);
@@ -56,7 +61,6 @@ private:
     void Perft(std::string_view depthText);
     void SetOption(const Words& words);
     void ShowBoard();
-    void FlushHeldBestMove();
     void Error(const std::string& message);
 
     UciOutput out_;
@@ -71,7 +75,7 @@ private:
     // The fixed reply answers White's first move from the starting position only.
     bool openingReplyPending_ = false;
     // "go infinite" and "go ponder" keep their answer until "stop" or "ponderhit".
-    std::optional<std::string> heldBestMove_;
+    BestMoveGate bestMove_;
     // A perft count or mate search. Last, so that it ends before the rest goes.
     BackgroundJob job_;
 };

@@ -270,6 +270,9 @@ test('the page plays: launcher, DARV1, a move answered, a save that survives a r
     await waitForText('Continue game or <Q>');
 
     await page.reload();
+    // The game in progress is offered first; a new start goes to the launcher.
+    await page.waitForSelector('#resume[open]');
+    await page.click('#resume button[value="new"]');
     // The display settings came back from the browser's storage, and so does the game.
     await waitForText('CURRENT DISPLAY CHARACTERISTICS');
     await page.keyboard.press('Space');

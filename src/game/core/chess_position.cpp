@@ -318,4 +318,70 @@ std::string ChessPosition::Fen() const {
     return fen;
 }
 
+std::optional<ChessPosition> ChessPosition::FromFen(std::string_view fen) {
+    std::vector<std::string_view> fields;
+    while (!fen.empty()) {
+        const std::size_t end = fen.find(' ');
+        fields.push_back(fen.substr(0, end));
+        fen = end == std::string_view::npos ? std::string_view() : fen.substr(end + 1);
+    }
+    if (fields.size() != 6) return std::nullopt;
+    ChessPosition position;
+    int rank = 7;
+    int file = 0;
+    for (const char c : fields[0]) {
+        if (c == '/') {
+            if (file != 8 || rank == 0) return std::nullopt;
+            --rank;
+            file = 0;
+        } else if (c >= '1' && c <= '8') {
+            file += c - '0';
+        } else {
+            const char type = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (std::string_view("PNBRQK").find(type) == std::string_view::npos || file > 7) {
+                return std::nullopt;
+            }
+            position.squares_[ChessSquareAt(file, rank)] = {type,
+                                                            c == type ? Side::White : Side::Black};
+            ++file;
+        }
+        if (file > 8) return std::nullopt;
+    }
+    if (rank != 0 || file != 8) return std::nullopt;
+    if (fields[1] != "w" && fields[1] != "b") return std::nullopt;
+    position.toMove_ = fields[1] == "w" ? Side::White : Side::Black;
+    if (fields[2] != "-") {
+        constexpr std::string_view kRightLetters = "KQkq";
+        for (const char c : fields[2]) {
+            const std::size_t index = kRightLetters.find(c);
+            if (index == std::string_view::npos) return std::nullopt;
+            position.castling_[index] = true;
+        }
+    }
+    if (fields[3] != "-") {
+        const std::string_view square = fields[3];
+        if (square.size() != 2 || square[0] < 'a' || square[0] > 'h' || square[1] < '1' ||
+            square[1] > '8') {
+            return std::nullopt;
+        }
+        position.enPassant_ = ChessSquareAt(square[0] - 'a', square[1] - '1');
+    }
+    const auto number = [](std::string_view text, int least) -> std::optional<int> {
+        if (text.empty() || text.size() > 5) return std::nullopt;
+        int value = 0;
+        for (const char c : text) {
+            if (c < '0' || c > '9') return std::nullopt;
+            value = value * 10 + (c - '0');
+        }
+        if (value < least) return std::nullopt;
+        return value;
+    };
+    const std::optional<int> halfMoves = number(fields[4], 0);
+    const std::optional<int> fullMove = number(fields[5], 1);
+    if (!halfMoves || !fullMove) return std::nullopt;
+    position.halfMoveClock_ = *halfMoves;
+    position.fullMove_ = *fullMove;
+    return position;
+}
+
 }  // namespace darv

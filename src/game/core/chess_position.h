@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/board.h"
@@ -78,6 +80,8 @@ public:
 
     // The position's FEN text.
     std::string Fen() const;
+    // The position a FEN text as Fen writes it describes; nothing for a text of another shape.
+    static std::optional<ChessPosition> FromFen(std::string_view fen);
     // The same pieces on the same squares with the same side to move.
     bool SamePlacement(const ChessPosition& other) const {
         return squares_ == other.squares_ && toMove_ == other.toMove_;

@@ -11,6 +11,12 @@ HandoffBlock ReadHandoffBlock(Memory& memory) {
             .joystickPresent = memory.Peek(address::kHandoffBlock + 2)};
 }
 
+void WriteHandoffBlock(Memory& memory, const HandoffBlock& block) {
+    memory.Poke(address::kHandoffBlock, block.colourDisplay);
+    memory.Poke(address::kHandoffBlock + 1, block.horizontalSync);
+    memory.Poke(address::kHandoffBlock + 2, block.joystickPresent);
+}
+
 Game::Game(Platform& machine, const ScreenProfile& profile, CursorProfile cursor)
     : platform(machine),
       handoff(ReadHandoffBlock(machine.memory)),
@@ -20,7 +26,8 @@ Game::Game(Platform& machine, const ScreenProfile& profile, CursorProfile cursor
       printer(machine.printer, screen, keys, clock),
       entry(machine, screen, keys, board, state, cursor),
       recorder(machine.disk, machine.clock, machine.recordView,
-               GameRecordFileName(machine.settings.gameRecord.value_or("").string())) {
+               GameRecordFileName(machine.settings.gameRecord.value_or("").string())),
+      inProgress(machine.disk, machine.snapshots.keep) {
     SetUpInitialPosition(board);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/game_in_progress.h"
 #include "game/core/game_recorder.h"
 #include "game/core/move_clock.h"
 #include "game/core/printer_log.h"
@@ -19,6 +20,8 @@ namespace darv {
 // The bytes the launcher left at 0000:04F0, as a game program reads them at
 // start-up.
 HandoffBlock ReadHandoffBlock(Memory& memory);
+// The same bytes put back, for a game taken up from its snapshot without the launcher.
+void WriteHandoffBlock(Memory& memory, const HandoffBlock& block);
 
 // The one game in memory, as both game programs keep it: the position and
 // its state, the screen, the keys, the move clock, the printer log and move
@@ -43,6 +46,8 @@ struct Game {
     MoveEntry entry;
     // The game's record in Portable Game Notation, appended to the record file when it ends.
     GameRecorder recorder;
+    // The game as it stands, kept after every move where the backend asks for it.
+    GameInProgress inProgress;
     // The final word of a game, nine characters.
     std::string endMessage;
     // Whether Escape can take the last move back; each program says when.

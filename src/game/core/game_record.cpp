@@ -62,7 +62,7 @@ bool GameRecord::FromStandardStart() const {
 
 void GameRecord::AddMove(const ChessMove& move, int seconds, std::string_view mover) {
     const ChessPosition& before = Position();
-    moves_.push_back({SanOf(before, move), seconds, std::string(mover)});
+    moves_.push_back({move, SanOf(before, move), seconds, std::string(mover)});
     ChessPosition after = before;
     after.Apply(move);
     positions_.push_back(after);

@@ -23,6 +23,14 @@ struct RecordNames {
 // of the screen: the moves come in as a chess program names them.
 class GameRecord {
 public:
+    // One move of the game as it was made, named and timed.
+    struct Ply {
+        ChessMove move;
+        std::string san;
+        int seconds = 0;
+        std::string mover;
+    };
+
     GameRecord() = default;
     GameRecord(const ChessPosition& start, RecordNames names, std::string date);
 
@@ -36,6 +44,8 @@ public:
     }
     const ChessPosition& Start() const { return start_; }
     const RecordNames& Names() const { return names_; }
+    const std::string& Date() const { return date_; }
+    const std::vector<Ply>& Plies() const { return moves_; }
     std::size_t PlyCount() const { return moves_.size(); }
     bool FromStandardStart() const;
 
@@ -44,11 +54,6 @@ public:
     std::string Pgn(GameEnd end) const;
 
 private:
-    struct Ply {
-        std::string san;
-        int seconds = 0;
-        std::string mover;
-    };
     // A side's tag: who made its moves, in order, or the name given at the start.
     std::string PlayerTag(Side side) const;
     std::string MoveText(std::string_view result) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 namespace darv {
 
@@ -107,12 +108,33 @@ void GameRecorder::Finish(GameEnd end) {
     if (!record_) return;
     const GameRecord record = std::move(*record_);
     record_.reset();
+    const std::optional<std::string> written = std::exchange(written_, std::nullopt);
     Show();
     if (!fileName_ || (record.PlyCount() == 0 && end == GameEnd::Unfinished)) return;
-    const DiskError error = disk_.Append(*fileName_, record.Pgn(end));
+    const DiskError error = Write(record.Pgn(end), written);
     if (error == DiskError::None || failureTold_) return;
     failureTold_ = true;
     std::cerr << *fileName_ << ": the game was not recorded: " << DiskErrorText(error) << std::endl;
+}
+
+// The game so far, where it already stands at the end of the file, is replaced by its new text;
+// otherwise the game is added at the end.
+DiskError GameRecorder::Write(const std::string& pgn, const std::optional<std::string>& written) {
+    if (written) {
+        const DiskResult<std::string> file = disk_.Read(*fileName_);
+        const std::string* contents = std::get_if<std::string>(&file);
+        if (contents != nullptr && contents->ends_with(*written)) {
+            return disk_.Write(*fileName_,
+                               contents->substr(0, contents->size() - written->size()) + pgn);
+        }
+    }
+    return disk_.Append(*fileName_, pgn);
+}
+
+void GameRecorder::Resume(GameRecord record, std::optional<std::string> written) {
+    record_ = std::move(record);
+    written_ = std::move(written);
+    Show();
 }
 
 std::string GameRecorder::SoFar() const {

@@ -39,14 +39,26 @@ public:
     // The record of the game in progress, as it would be written now; empty when there is none.
     std::string SoFar() const;
 
+    // The game in progress, for a snapshot of it; nothing when there is none.
+    const GameRecord* Current() const { return record_ ? &*record_ : nullptr; }
+    // Goes on with a game kept in a snapshot, as far as it went.
+    void Resume(GameRecord record, std::optional<std::string> written);
+    // The game so far already stands at the end of the record file as this text (the page
+    // writes it when it is closed): the game's next write replaces it there, so that the file
+    // holds the game once.
+    void MarkWritten(std::string text) { written_ = std::move(text); }
+    const std::optional<std::string>& Written() const { return written_; }
+
 private:
     void Show() const;
+    DiskError Write(const std::string& pgn, const std::optional<std::string>& written);
 
     Disk& disk_;
     Clock& clock_;
     GameRecordView* view_;
     std::optional<std::string> fileName_;
-    std::optional<GameRecord> record_;  // from Begin until it is written
+    std::optional<GameRecord> record_;    // from Begin until it is written
+    std::optional<std::string> written_;  // the text of record_ so far in the file
     bool failureTold_ = false;
 };
 

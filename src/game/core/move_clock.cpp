@@ -32,6 +32,15 @@ void MoveClock::StartMoveClock() {
     moveMinutes = 0;
 }
 
+MoveClock::Between MoveClock::SinceUpdate() const {
+    return {clock_.SteadySeconds() - countedUpTo_, (TickLowByte(clock_) - clockTick) & 0xFF};
+}
+
+void MoveClock::GoOnFrom(const Between& between) {
+    countedUpTo_ = clock_.SteadySeconds() - between.uncountedSeconds;
+    clockTick = (TickLowByte(clock_) - between.ticksSinceUpdate) & 0xFF;
+}
+
 void MoveClock::TickMoveClock() {
     const int now = TickLowByte(clock_);
     const int passed = now - clockTick;

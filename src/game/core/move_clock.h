@@ -24,6 +24,15 @@ public:
     // Brings the clock up to date and prints it at clockRow, column 34.
     void ShowMoveClock();
 
+    // Where the clock stands between two updates, so that a game kept and taken up again
+    // counts on as it would have: the seconds not yet counted, the ticks since the update.
+    struct Between {
+        double uncountedSeconds = 0.0;
+        int ticksSinceUpdate = 0;
+    };
+    Between SinceUpdate() const;
+    void GoOnFrom(const Between& between);
+
     // 23 while the person moves, 22 while the computer moves; set by the turn cycle.
     int clockRow = 23;
     int moveSeconds = 0;  // 0..59

@@ -1,7 +1,12 @@
 #include "game/oneplayer/darv1.h"
 
 #include <cassert>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/core/main_loop.h"
 #include "game/oneplayer/darv1_turns.h"
@@ -9,6 +14,8 @@
 namespace darv {
 
 namespace {
+
+constexpr std::string_view kDarv1Name = "DARV1";
 
 Darv1Event RunState(Darv1Game& game, Darv1State state) {
     switch (state) {
@@ -36,12 +43,57 @@ Darv1Event RunState(Darv1Game& game, Darv1State state) {
     return Darv1Event::EndChosen;
 }
 
+// The places of the turn cycle where the board stands as shown and the game can be taken up
+// again, by their names in the game's snapshot.
+constexpr std::pair<Darv1State, std::string_view> kResumePoints[] = {
+    {Darv1State::HumanTurn, "HumanTurn"},
+    {Darv1State::ComputerTurn, "ComputerTurn"},
+    {Darv1State::AfterComputerMove, "AfterComputerMove"},
+};
+
+std::optional<std::string_view> ResumePointName(Darv1State state, const GameState& gameState) {
+    // In self-play the engine's turn for the person's side runs on the board turned for it.
+    if (state == Darv1State::ComputerTurn && gameState.playingSide != PlayingSide::OwnSide) {
+        return std::nullopt;
+    }
+    for (const auto& [point, name] : kResumePoints) {
+        if (point == state) return name;
+    }
+    return std::nullopt;
+}
+
+// The game kept in its snapshot, when the platform asks to take it up and it is one of this
+// program's.
+std::optional<SnapshotFound> KeptGame(Platform& platform) {
+    if (!std::exchange(platform.snapshots.resume, false)) return std::nullopt;
+    std::vector<std::string_view> names;
+    for (const auto& point : kResumePoints) names.push_back(point.second);
+    // The one value is the state of the computer's random numbers.
+    return ReadGameInProgress(platform.disk, kDarv1Name, names, [](const auto& values) {
+        return values.size() == 1 && values[0] > 0 && values[0] <= 0xFFFFFFFFLL;
+    });
+}
+
+// The kept game in place and drawn: the state its turn cycle goes on from.
+Darv1State TakeUp(Darv1Game& program, const SnapshotFound& found) {
+    program.random.SetState(static_cast<std::uint32_t>(found.snapshot.programValues[0]));
+    RestoreGame(program.game, found);
+    for (const auto& [point, name] : kResumePoints) {
+        if (name == found.snapshot.turn) return point;
+    }
+    return Darv1State::Title;
+}
+
 }  // namespace
 
 Darv1State RunDarv1Game(Darv1Game& game, Darv1State first) {
     const Darv1State last = RunMainLoop(
         first,
         [&game](Darv1State state) {
+            if (const auto turn = ResumePointName(state, game.game.state)) {
+                // The computer's random numbers go on where they stood.
+                game.game.inProgress.Keep(game.game, kDarv1Name, *turn, {game.random.State()});
+            }
             const Darv1Event event = RunState(game, state);
             const std::optional<Darv1State> next = NextState(state, event);
             assert(next && "every state's work ends in one of its events");
@@ -52,17 +104,23 @@ Darv1State RunDarv1Game(Darv1Game& game, Darv1State first) {
         },
         Darv1State::EndProgram);
     // A game left unfinished (Ctrl+R, Ctrl+E, the window closed) is kept as far as it went.
-    game.game.recorder.Finish(GameEnd::Unfinished);
+    game.game.inProgress.Finish(game.game, GameEnd::Unfinished);
     if (last == Darv1State::EndProgram) EndProgram(game);
     return last;
 }
 
 int RunDarv1(Platform& platform) {
+    // Only the first start takes up a kept game; a restart starts afresh.
+    std::optional<SnapshotFound> kept = KeptGame(platform);
+    // The launcher's findings go with the kept game, before the game reads them.
+    if (kept) WriteHandoffBlock(platform.memory, kept->snapshot.handoff);
     for (;;) {
         // Every start-up builds the whole game afresh: nothing of a previous
         // game survives a restart.
         auto game = std::make_unique<Darv1Game>(platform);
-        if (RunDarv1Game(*game, Darv1State::Title) == Darv1State::EndProgram) return 0;
+        const Darv1State first = kept ? TakeUp(*game, *kept) : Darv1State::Title;
+        kept.reset();
+        if (RunDarv1Game(*game, first) == Darv1State::EndProgram) return 0;
     }
 }
 

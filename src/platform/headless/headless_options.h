@@ -10,6 +10,7 @@
 #include "platform/adapter/handoff_block.h"
 #include "platform/host/file_calls.h"
 #include "platform/port_settings.h"
+#include "platform/snapshot_setting.h"
 
 namespace darv {
 
@@ -42,6 +43,8 @@ struct HeadlessOptions {
     FileCalls* fileCalls = nullptr;
     // The port's settings that the program is handed (its game record's file).
     PortSettings settings{};
+    // The game in progress kept after every move, and taken up by the first game program.
+    SnapshotSetting snapshots{};
 };
 
 }  // namespace darv

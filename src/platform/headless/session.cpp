@@ -64,6 +64,7 @@ struct HeadlessSession::Machine {
         platform.pointer = &keyboard;
         platform.minimumThinkingSeconds = options.minimumThinkingSeconds;
         platform.settings = options.settings;
+        platform.snapshots = options.snapshots;
     }
 
     VirtualClock clock;

@@ -45,6 +45,13 @@ EM_JS(int, darv_read_gamepad, (int index, double* axes), {
 EM_JS(int, darv_sync_disk, (), {
     return Asyncify.handleSleep(function(wakeUp) { DarvPage.syncDisk(wakeUp); });
 });
+EM_JS(int, darv_take_program_to_resume, (char* buffer, int size), {
+    const name = DarvPage.programToResume;
+    DarvPage.programToResume = '';
+    if (!name) return 0;
+    stringToUTF8(name, buffer, size);
+    return 1;
+});
 EM_JS(void, darv_download_picture, (const void* rgba, int width, int height, const char* name), {
     DarvPage.downloadPicture(HEAPU8, rgba, width, height, UTF8ToString(name));
 });
@@ -127,6 +134,12 @@ void SetTitle(const std::string& title) {
 
 void ToggleFullscreen() {
     darv_toggle_fullscreen();
+}
+
+std::string TakeProgramToResume() {
+    char name[16];
+    if (darv_take_program_to_resume(name, sizeof name) == 0) return {};
+    return name;
 }
 
 }  // namespace darv::page

@@ -63,6 +63,10 @@ PadState ReadGamepad(int index);
 // keeps no storage for the page.
 bool SyncDisk();
 
+// The program whose game in progress the person chose to continue when the
+// page opened ("DARV1"), once; empty for a start at the launcher.
+std::string TakeProgramToResume();
+
 // Downloads a picture (RGBA, row by row) as a PNG under the name.
 void DownloadPicture(const std::uint32_t* rgba, int width, int height, const std::string& name);
 void SetTitle(const std::string& title);

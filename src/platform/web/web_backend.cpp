@@ -1,6 +1,8 @@
 #include "platform/web/web_backend.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/web/page_bridge.h"
 #include "platform/web/web_session.h"
@@ -8,9 +10,17 @@
 namespace darv {
 
 void RunInBrowser(const ProgramRegistry& programs) {
+    // The page opens with the game in progress where the person chose to
+    // continue it, in its own program; otherwise, and after every end, with
+    // the launcher.
+    std::string resumed = page::TakeProgramToResume();
     for (;;) {
         auto session = std::make_unique<WebSession>(programs);
         std::string name = "DARVOLT";
+        if (!resumed.empty() && programs.contains(resumed)) {
+            name = std::exchange(resumed, std::string());
+            session->platform().snapshots.resume = true;
+        }
         for (;;) {
             session->ShowTitle(name);
             try {

@@ -19,6 +19,8 @@ WebSession::WebSession(const ProgramRegistry& programs)
       platform_{adapter_, keyboard_, joystick_, clock_, speaker_,
                 printer_, disk_,     programs_, memory_} {
     platform_.pointer = &pump_.pointer();
+    // A reload or a closed tab loses the program between two moves.
+    platform_.snapshots.keep = true;
 }
 
 void WebSession::WaitForKey() {
