@@ -150,6 +150,11 @@ test('a new build replaces the kept copy on the next visit', async () => {
   await page.setOfflineMode(true);
   await page.reload();
   assert.ok(await nextBuildShown(), 'the new build\'s page, from the new cache');
-  await waitUntil('the program drawing its first picture',
-    () => page.evaluate(() => Boolean(window.DarvPage) && DarvPage.firstPictureMs !== null));
+  // The game of the test before is still in progress: the page offers to continue it first.
+  const started = () => page.evaluate(
+    () => Boolean(window.DarvPage) && DarvPage.firstPictureMs !== null);
+  const asked = () => page.evaluate(() => document.querySelector('#resume[open]') !== null);
+  await waitUntil('the program starting', async () => (await started()) || (await asked()));
+  if (await asked()) await page.click('#resume button[value="new"]');
+  await waitUntil('the program drawing its first picture', started);
 });
