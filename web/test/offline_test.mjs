@@ -80,14 +80,15 @@ test('the page installs and then starts with no network', async (t) => {
   assert.equal(await page.$eval('#notice', (line) => line.textContent), '',
     'no notice of a new version on the first visit');
 
-  await t.test('Chromium reads the manifest: DARVOLT, standalone, dark, with its icons', async () => {
+  await t.test('Chromium reads the manifest: DARVOLT, standalone, dark, its icons', async () => {
     const session = await page.createCDPSession();
     const manifest = await session.send('Page.getAppManifest');
     assert.deepEqual(manifest.errors, []);
     const data = JSON.parse(manifest.data);
     assert.equal(data.name, 'DARVOLT');
     assert.equal(data.display, 'standalone');
-    const [red, green, blue] = data.theme_color.match(/[0-9a-f]{2}/gi).map((hex) => parseInt(hex, 16));
+    const [red, green, blue] =
+      data.theme_color.match(/[0-9a-f]{2}/gi).map((hex) => parseInt(hex, 16));
     assert.ok(red + green + blue < 3 * 64, `theme colour ${data.theme_color} is dark`);
     const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);

@@ -20,7 +20,8 @@ const kServer = fileURLToPath(new URL('../serve.mjs', import.meta.url));
 
 // The server as a process; resolves once it has printed its address.
 async function startServer(folder) {
-  const child = spawn(process.execPath, [kServer, folder, '0'], { stdio: ['ignore', 'pipe', 'pipe'] });
+  const child = spawn(process.execPath, [kServer, folder, '0'],
+    { stdio: ['ignore', 'pipe', 'pipe'] });
   const line = await new Promise((resolve, reject) => {
     child.stdout.once('data', resolve);
     child.once('exit', (status) => reject(new Error(`the server stopped with status ${status}`)));
@@ -185,7 +186,8 @@ test('a port it cannot have, or no page, is one line and exit status 2', async (
   const port = taken.address().port;
   try {
     const cases = [
-      [[kPageFolder, String(port)], new RegExp(`^darvolt page: port ${port} on 127\\.0\\.0\\.1 is taken`)],
+      [[kPageFolder, String(port)],
+        new RegExp(`^darvolt page: port ${port} on 127\\.0\\.0\\.1 is taken`)],
       [[kPageFolder, 'eighty'], /^darvolt page: port "eighty" is not a number from 0 to 65535$/],
       [[kPageFolder, '70000'], /^darvolt page: port "70000" is not a number/],
       [[join(tmpdir(), 'darv-no-such-page'), '0'], /^darvolt page: no page in .*darv-no-such-page/],

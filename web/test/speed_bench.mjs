@@ -126,7 +126,8 @@ try {
     `[${goal(bytes.total <= kGoalBytes)}: at most ${kB(kGoalBytes)}]`);
   console.log(`    ${files.join('; ')}`);
   console.log(`  first picture, processor ${kSlowdown}x slower (median of ${kRuns}): ` +
-    `${picture.first.toFixed(0)} ms on a first visit, ${picture.later.toFixed(0)} ms from the worker ` +
+    `${picture.first.toFixed(0)} ms on a first visit, ` +
+    `${picture.later.toFixed(0)} ms from the worker ` +
     `[${goal(Math.max(picture.first, picture.later) <= kGoalFirstPictureMs)}: within ` +
     `${kGoalFirstPictureMs} ms]`);
   console.log(`  main thread at DARV1's move prompt over ${kIdleSeconds} s: ` +
