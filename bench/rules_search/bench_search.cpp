@@ -50,10 +50,9 @@ void SearchPosition(benchmark::State& benchState, const char* fen, int level) {
     Board start = position->board;
     ShownBoard work;
     RotateBoard(start, work);  // the side to move becomes the computer's
-    GameState state;
-    state.level = static_cast<std::int16_t>(level);
-    state.stopScore = 999.0f;
-    FindHumanKing(start, state);
+    const OpponentSettings settings{.level = static_cast<std::int16_t>(level), .stopScore = 999.0f};
+    SearchRecord record;
+    FindHumanKing(start, record.humanKingFile, record.humanKingRow);
 
     FixedRandom random;
     NoSearchHooks hooks;
@@ -61,7 +60,7 @@ void SearchPosition(benchmark::State& benchState, const char* fen, int level) {
     std::uint64_t evaluations = 0;
     for (auto _ : benchState) {
         Board board = start;
-        const SearchResult result = ChooseComputerMove(board, state, random, hooks);
+        const SearchResult result = ChooseComputerMove(board, settings, 0, record, random, hooks);
         benchmark::DoNotOptimize(result);
         visits += result.stats.visits;
         evaluations += result.stats.evaluations;

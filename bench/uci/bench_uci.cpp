@@ -78,7 +78,7 @@ void BM_GoLevel4(benchmark::State& state) {
     const GoCase& c = kGoCases[state.range(0)];
     const UciPosition position = FromFen(c.fen);
     SeededRandom random(0);
-    GameState settings;
+    OpponentSettings settings;
     SetLevel(settings, 4, random);
     std::uint64_t evaluations = 0;
     for (auto _ : state) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "rules/game_state.h"
+#include "rules/move.h"
 
 namespace darv {
 

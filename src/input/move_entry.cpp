@@ -6,20 +6,20 @@
 namespace darv {
 
 MoveEntry::MoveEntry(Platform& platform, GameScreen& screen, KeyReader& keys, const Board& board,
-                     GameState& state, CursorProfile cursor)
+                     const MoveFound& moveFound, CursorProfile cursor)
     : platform_(platform),
       screen_(screen),
       keys_(keys),
       board_(board),
-      state_(state),
+      moveFound_(moveFound),
       cursor_(cursor),
       entryPrompt_(entry::kMovePrompt) {}
 
 EntryOutcome MoveEntry::EnterMove(MoveEntryHost& host) {
     host_ = &host;
-    // moveFound is the new-turn mark: a refused move leaves it at 0, so the
+    // moveFound is the new-turn mark: a refused move leaves it at None, so the
     // attempt that follows keeps the clock running.
-    if (state_.moveFound != 0) host.StartMoveClock();
+    if (moveFound_ != MoveFound::None) host.StartMoveClock();
     host.ShowMoveClock();
     screen_.ClearMessagePanel();
     screen_.ShowCurrentLegendPage();

@@ -8,10 +8,10 @@
 #include "input/entry_outcome.h"
 #include "input/function_keys.h"
 #include "input/key_reader.h"
+#include "input/move_found.h"
 #include "platform/joystick.h"
 #include "platform/platform.h"
 #include "rules/board.h"
-#include "rules/game_state.h"
 #include "screen/game_screen.h"
 
 namespace darv {
@@ -77,7 +77,7 @@ struct CursorProfile {
 class MoveEntry {
 public:
     MoveEntry(Platform& platform, GameScreen& screen, KeyReader& keys, const Board& board,
-              GameState& state, CursorProfile cursor = {});
+              const MoveFound& moveFound, CursorProfile cursor = {});
 
     // One attempt at a move, with the program's seams. MoveEntered leaves the
     // squares in Entered(); every other outcome says why entry ended early.
@@ -151,7 +151,7 @@ private:
     GameScreen& screen_;
     KeyReader& keys_;
     const Board& board_;
-    GameState& state_;
+    const MoveFound& moveFound_;
     CursorProfile cursor_;
     // The program's seams for the entry in progress.
     MoveEntryHost* host_ = nullptr;

@@ -8,37 +8,38 @@
 
 namespace darv {
 
-ComputerMoveResult MakeComputerMove(Board& board, ShownBoard& shown, GameState& state) {
-    const Move& move = state.bestMove;
+ComputerMoveResult MakeComputerMove(Board& board, ShownBoard& shown, MoveRights& rights,
+                                    SearchRecord& record) {
+    const Move& move = record.bestMove;
     ComputerMoveResult result;
     board.At(move.toRow, move.toFile) = board.At(move.fromRow, move.fromFile);
     board.At(move.fromRow, move.fromFile) = piece::kEmpty;
-    if (state.bestMoveEnPassant) {
+    if (record.bestMoveEnPassant) {
         // The person's pawn stands beside the capturer, one row above the to-square.
         const SquareIndex taken = SquareAt(move.toRow + 1, move.toFile);
         board[taken] = piece::kEmpty;
         result.enPassantPawnSquare = taken;
-        state.bestMoveEnPassant = false;
+        record.bestMoveEnPassant = false;
     }
     assert(BoardIsConsistent(board));
 
-    result.humanInCheck = SpotCheckOnHuman(board, shown, state);
+    result.humanInCheck = SpotCheckOnHuman(board, shown);
     const bool pawnArrived = board.At(move.toRow, move.toFile) == -piece::kPawn;
-    state.enPassantFile =
+    rights.enPassantFile =
         pawnArrived && move.fromRow == 7 && move.toRow == 5 ? move.toFile : std::int16_t{0};
-    state.computerPromotes = pawnArrived && move.toRow == 1;
+    result.computerPromotes = pawnArrived && move.toRow == 1;
     // The person's double step offered its capture for this one move only.
-    state.humanDoubleStepFile = 0;
+    rights.humanDoubleStepFile = 0;
     return result;
 }
 
-bool OpeningReply(const Board& board, GameState& state) {
-    const bool pending = state.openingReplyPending;
-    state.openingReplyPending = false;
+bool OpeningReply(const Board& board, bool& openingReplyPending, SearchRecord& record) {
+    const bool pending = openingReplyPending;
+    openingReplyPending = false;
     const bool kingPawnMoved = board.At(3, 5) == piece::kPawn || board.At(4, 5) == piece::kPawn;
     if (!pending || !kingPawnMoved) return false;
-    state.bestMove = Move{2, 8, 3, 6};
-    state.bestMoveEnPassant = false;
+    record.bestMove = Move{2, 8, 3, 6};
+    record.bestMoveEnPassant = false;
     return true;
 }
 

@@ -17,9 +17,9 @@ float StopScoreForLevel(int level, RandomSource& random) {
     }
 }
 
-void SetLevel(GameState& state, int level, RandomSource& random) {
-    state.level = static_cast<std::int16_t>(level);
-    state.stopScore = StopScoreForLevel(level, random);
+void SetLevel(OpponentSettings& settings, int level, RandomSource& random) {
+    settings.level = static_cast<std::int16_t>(level);
+    settings.stopScore = StopScoreForLevel(level, random);
 }
 
 }  // namespace darv

@@ -27,9 +27,12 @@ Move MoveOf(SquareIndex origin, SquareIndex target) {
 // scan after each is ThreatScan's.
 class Search {
 public:
-    Search(Board& board, GameState& state, RandomSource& random, SearchHooks& hooks)
+    Search(Board& board, const OpponentSettings& settings, int humanDoubleStepFile,
+           SearchRecord& record, RandomSource& random, SearchHooks& hooks)
         : board_(board),
-          state_(state),
+          settings_(settings),
+          humanDoubleStepFile_(humanDoubleStepFile),
+          record_(record),
           random_(random),
           hooks_(hooks),
           scan_(board, hooks, stats_) {}
@@ -47,7 +50,9 @@ private:
     void Put(SquareIndex square, PieceCode code) { scan_.Put(square, code); }
 
     Board& board_;
-    GameState& state_;
+    const OpponentSettings& settings_;
+    const int humanDoubleStepFile_;
+    SearchRecord& record_;
     RandomSource& random_;
     SearchHooks& hooks_;
     SearchStats stats_;
@@ -58,8 +63,8 @@ private:
 };
 
 SearchVerdict Search::Run() {
-    state_.bestScore = kNoScore;
-    state_.bestMoveEnPassant = false;
+    record_.bestScore = kNoScore;
+    record_.bestMoveEnPassant = false;
     for (int file = 1; file <= 8; ++file) {
         for (int row = 1; row <= 8; ++row) {
             const SquareIndex origin = SquareAt(row, file);
@@ -72,7 +77,7 @@ SearchVerdict Search::Run() {
                 case SearchPoll::Nothing:
                     break;
             }
-            if (moveChosen_ && state_.bestScore >= state_.stopScore) {
+            if (moveChosen_ && record_.bestScore >= settings_.stopScore) {
                 return SearchVerdict::MoveChosen;
             }
         }
@@ -81,10 +86,9 @@ SearchVerdict Search::Run() {
 
     // No generated move keeps the king safe. The computer never captures en passant by choice,
     // but when that capture is its only legal move it plays it rather than lose the game falsely.
-    if (const std::optional<Move> capture =
-            FindComputerEnPassant(board_, state_.humanDoubleStepFile)) {
-        state_.bestMove = *capture;
-        state_.bestMoveEnPassant = true;
+    if (const std::optional<Move> capture = FindComputerEnPassant(board_, humanDoubleStepFile_)) {
+        record_.bestMove = *capture;
+        record_.bestMoveEnPassant = true;
         return SearchVerdict::MoveChosen;
     }
     return HumanReachesComputerKing(board_) ? SearchVerdict::Mated : SearchVerdict::Stalemate;
@@ -116,8 +120,8 @@ MoveScore Search::Score(SquareIndex origin, SquareIndex target) {
     score.placeTerm = 1.0f / (std::fabs(static_cast<float>(targetFile) - 4.5f) +
                               std::fabs(static_cast<float>(targetRow) - 4.5f) + 1.0f);
     if (moving == -piece::kKnight || moving == -piece::kBishop || moving == -piece::kRook) {
-        const int distance = std::abs(state_.humanKingFile - targetFile) +
-                             std::abs(state_.humanKingRow - targetRow) + 5;
+        const int distance = std::abs(record_.humanKingFile - targetFile) +
+                             std::abs(record_.humanKingRow - targetRow) + 5;
         score.placeTerm =
             score.placeTerm + 1.0f / static_cast<float>(distance) + random_.NextUniform() / 15.0f;
     }
@@ -138,7 +142,7 @@ void Search::EvaluateVisit(SquareIndex origin, SquareIndex target) {
         !hooks_.MayChoose(MoveOf(origin, target))) {
         return;
     }
-    if (state_.level == 4 && score.moveScore > 0.0f) {
+    if (settings_.level == 4 && score.moveScore > 0.0f) {
         LookAhead(origin, target, score.capturedCode, score.moveScore);
     } else {
         Consider(origin, target, score.moveScore);
@@ -147,9 +151,9 @@ void Search::EvaluateVisit(SquareIndex origin, SquareIndex target) {
 
 void Search::Consider(SquareIndex origin, SquareIndex target, float score) {
     // Equal scores never replace: the first move generated keeps the tie.
-    if (score <= state_.bestScore) return;
-    state_.bestScore = score;
-    state_.bestMove =
+    if (score <= record_.bestScore) return;
+    record_.bestScore = score;
+    record_.bestMove =
         Move{static_cast<std::int16_t>(FileOf(origin)), static_cast<std::int16_t>(RowOf(origin)),
              static_cast<std::int16_t>(FileOf(target)), static_cast<std::int16_t>(RowOf(target))};
     moveChosen_ = true;
@@ -177,20 +181,23 @@ void Search::LookAhead(SquareIndex origin, SquareIndex target, PieceCode capture
 
 }  // namespace
 
-SearchResult ChooseComputerMove(Board& board, GameState& state, RandomSource& random,
+SearchResult ChooseComputerMove(Board& board, const OpponentSettings& settings,
+                                int humanDoubleStepFile, SearchRecord& record, RandomSource& random,
                                 SearchHooks& hooks) {
-    Search search(board, state, random, hooks);
+    Search search(board, settings, humanDoubleStepFile, record, random, hooks);
     SearchResult result;
     result.verdict = search.Run();
     result.stats = search.Stats();
     return result;
 }
 
-MoveScore ScoreComputerMove(Board& board, const GameState& state, RandomSource& random,
+MoveScore ScoreComputerMove(Board& board, const SearchRecord& record, RandomSource& random,
                             const Move& move) {
-    GameState scratch = state;
+    // Scoring one move reads only the king square and the random numbers.
+    SearchRecord scratch = record;
+    const OpponentSettings unused;
     NoSearchHooks hooks;
-    Search search(board, scratch, random, hooks);
+    Search search(board, unused, 0, scratch, random, hooks);
     return search.Score(SquareAt(move.fromRow, move.fromFile), SquareAt(move.toRow, move.toFile));
 }
 

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+#include "opponent/levels.h"
 #include "opponent/random.h"
+#include "opponent/search_record.h"
 #include "rules/board.h"
-#include "rules/game_state.h"
+#include "rules/move.h"
 
 namespace darv {
 
@@ -59,14 +61,17 @@ struct SearchResult {
 // The computer's move choice for the negative pieces: one pass in board order scoring every
 // generated move, the first of equal scores kept, level 1 and 2 stopping at stopScore, level 4
 // looking one own move further for every move scoring above 0. A move that leaves the
-// computer's king attacked is scored but never chosen. Reads level, stopScore and the
-// person's king square (FindHumanKing); writes bestMove, bestScore and bestMoveEnPassant.
-// The board is the same on return as on entry.
-SearchResult ChooseComputerMove(Board& board, GameState& state, RandomSource& random,
+// computer's king attacked is scored but never chosen; an en passant capture of the person's
+// pawn on humanDoubleStepFile only when the computer has no other legal move. Reads the
+// person's king square from record (FindHumanKing); writes bestMove, bestScore and
+// bestMoveEnPassant there. The board is the same on return as on entry.
+SearchResult ChooseComputerMove(Board& board, const OpponentSettings& settings,
+                                int humanDoubleStepFile, SearchRecord& record, RandomSource& random,
                                 SearchHooks& hooks);
 
 // The score of one candidate move as the search gives it at levels 1 to 3 (no look-ahead),
-// with leavesKingAttacked telling whether it is a move the search would never choose.
+// with leavesKingAttacked telling whether it is a move the search would never choose. Reads
+// only the person's king square of record.
 struct MoveScore {
     float moveScore = 0.0f;
     int threatScore = 0;
@@ -74,7 +79,7 @@ struct MoveScore {
     float placeTerm = 0.0f;
     bool leavesKingAttacked = false;
 };
-MoveScore ScoreComputerMove(Board& board, const GameState& state, RandomSource& random,
+MoveScore ScoreComputerMove(Board& board, const SearchRecord& record, RandomSource& random,
                             const Move& move);
 
 }  // namespace darv

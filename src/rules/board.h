@@ -46,12 +46,19 @@ struct Board {
     friend bool operator==(const Board&, const Board&) = default;
 };
 
-// The three tests that cover every code: off the board, the person's, the computer's.
-constexpr bool IsHumanPiece(PieceCode code) {
+// The three tests that cover every code: off the board, the positive side's, the negative
+// side's. The one-player program calls the sides the person's and the computer's.
+constexpr bool IsPositivePiece(PieceCode code) {
     return code > piece::kEmpty;
 }
-constexpr bool IsComputerPiece(PieceCode code) {
+constexpr bool IsNegativePiece(PieceCode code) {
     return code < 0;
+}
+constexpr bool IsHumanPiece(PieceCode code) {
+    return IsPositivePiece(code);
+}
+constexpr bool IsComputerPiece(PieceCode code) {
+    return IsNegativePiece(code);
 }
 constexpr bool IsPlayingSquare(int row, int file) {
     return row >= 1 && row <= 8 && file >= 1 && file <= 8;

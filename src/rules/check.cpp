@@ -9,17 +9,13 @@
 
 namespace darv {
 
-bool SpotCheckOnComputer(const Board& board, GameState& state) {
-    const bool inCheck = HumanReachesComputerKing(board);
-    state.computerInCheck = inCheck;
-    return inCheck;
+bool SpotCheckOnComputer(const Board& board) {
+    return HumanReachesComputerKing(board);
 }
 
-bool SpotCheckOnHuman(const Board& board, ShownBoard& shown, GameState& state) {
+bool SpotCheckOnHuman(const Board& board, ShownBoard& shown) {
     CopyBoardToShown(board, shown);
-    const bool inCheck = ComputerReachesHumanKing(board);
-    if (inCheck) state.humanInCheck = true;
-    return inCheck;
+    return ComputerReachesHumanKing(board);
 }
 
 bool ComputerPieceGivesCheck(const Board& board, SquareIndex square) {
@@ -45,22 +41,21 @@ MateVerdict Decide(bool inCheck, bool hasLegalMove) {
 
 }  // namespace
 
-MateVerdict DecideComputerMate(const Board& board, const GameState& state) {
+MateVerdict DecideComputerMate(const Board& board, const MoveRights& rights) {
     const bool hasMove = ComputerHasGeneratedLegalMove(board) ||
-                         FindComputerEnPassant(board, state.humanDoubleStepFile).has_value();
+                         FindComputerEnPassant(board, rights.humanDoubleStepFile).has_value();
     return Decide(HumanReachesComputerKing(board), hasMove);
 }
 
-MateVerdict DecideHumanMate(const Board& board, const GameState& state) {
-    return DecideMate(board, HumanMoveRulesOf(state));
+MateVerdict DecideHumanMate(const Board& board, const MoveRights& rights) {
+    return DecideMate(board, HumanMoveRulesOf(rights));
 }
 
 MateVerdict DecideMate(const Board& board, const HumanMoveRules& rules) {
     return Decide(ComputerReachesHumanKing(board), HumanHasLegalMove(board, rules));
 }
 
-bool PromoteComputerPawn(Board& board, ShownBoard& shown, GameState& state, SquareIndex square) {
-    state.computerPromotes = false;
+bool PromoteComputerPawn(Board& board, ShownBoard& shown, SquareIndex square) {
     board[square] = -piece::kQueen;
     shown.At(RowOf(square), FileOf(square)) = -piece::kQueen;
     assert(BoardIsConsistent(board));

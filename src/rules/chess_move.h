@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "rules/board.h"
-#include "rules/game_state.h"
+#include "rules/move.h"
 
 namespace darv {
 

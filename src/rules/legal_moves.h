@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "rules/board.h"
-#include "rules/game_state.h"
+#include "rules/move.h"
 #include "rules/validation.h"
 
 namespace darv {

@@ -49,12 +49,12 @@ void MakeHumanBlack(Board& board) {
     board.At(8, 5) = -piece::kQueen;
 }
 
-void FindHumanKing(const Board& board, GameState& state) {
+void FindHumanKing(const Board& board, std::int16_t& humanKingFile, std::int16_t& humanKingRow) {
     for (int file = 1; file <= 8; ++file) {
         for (int row = 1; row <= 8; ++row) {
             if (board.At(row, file) == piece::kKing) {
-                state.humanKingFile = static_cast<std::int16_t>(file);
-                state.humanKingRow = static_cast<std::int16_t>(row);
+                humanKingFile = static_cast<std::int16_t>(file);
+                humanKingRow = static_cast<std::int16_t>(row);
             }
         }
     }
@@ -99,13 +99,13 @@ void RestoreBoardFromShown(Board& board, const ShownBoard& shown) {
     }
 }
 
-void TurnEnPassantFiles(GameState& state) {
+void TurnEnPassantFiles(MoveRights& rights) {
     auto turned = [](std::int16_t file) {
         return file == 0 ? std::int16_t{0} : static_cast<std::int16_t>(9 - file);
     };
-    const std::int16_t computerStep = state.enPassantFile;
-    state.enPassantFile = turned(state.humanDoubleStepFile);
-    state.humanDoubleStepFile = turned(computerStep);
+    const std::int16_t computerStep = rights.enPassantFile;
+    rights.enPassantFile = turned(rights.humanDoubleStepFile);
+    rights.humanDoubleStepFile = turned(computerStep);
 }
 
 bool SameSquares(const Board& board, const ShownBoard& shown) {

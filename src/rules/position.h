@@ -1,7 +1,8 @@
 #pragma once
 
 #include "rules/board.h"
-#include "rules/game_state.h"
+#include "rules/move.h"
+#include "rules/move_rights.h"
 
 namespace darv {
 
@@ -11,8 +12,9 @@ void SetUpInitialPosition(Board& board);
 // The four-square change made once after the person declines White: kings on file 4.
 void MakeHumanBlack(Board& board);
 
-// Sets humanKingFile/humanKingRow; the last square holding 20 in scan order wins.
-void FindHumanKing(const Board& board, GameState& state);
+// Sets humanKingFile/humanKingRow; the last square holding 20 in scan order wins, and a board
+// without one leaves them as they were.
+void FindHumanKing(const Board& board, std::int16_t& humanKingFile, std::int16_t& humanKingRow);
 
 // Turns the position 180 degrees and swaps the sides; afterwards both arrays hold it.
 void RotateBoard(Board& board, ShownBoard& shown);
@@ -29,7 +31,7 @@ Board TurnedBoard(const Board& board);
 
 // For a RotateBoard that hands the engine the other side (self-play): a pawn's double step of
 // either side becomes the other side's, seen from the other end of the board.
-void TurnEnPassantFiles(GameState& state);
+void TurnEnPassantFiles(MoveRights& rights);
 
 // Whether the 64 playing squares of board and shown hold the same codes.
 bool SameSquares(const Board& board, const ShownBoard& shown);

@@ -11,12 +11,7 @@ std::string MoveString(const Move& move) {
     return text;
 }
 
-bool CheckRepetition(GameState& state, Mover mover, const Move& move) {
-    const bool human = mover == Mover::Human;
-    MoveHistory& history = human ? state.humanMoveHistory : state.computerMoveHistory;
-    bool& shuttles = human ? state.humanShuttles : state.computerShuttles;
-    const bool otherShuttles = human ? state.computerShuttles : state.humanShuttles;
-
+bool CheckRepetition(MoveHistory& history, bool& shuttles, bool otherShuttles, const Move& move) {
     history.oldest = history.middle;
     history.middle = history.newest;
     history.newest = MoveString(move);

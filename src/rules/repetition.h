@@ -2,18 +2,25 @@
 
 #include <string>
 
-#include "rules/game_state.h"
+#include "rules/move.h"
 
 namespace darv {
 
-enum class Mover { Human, Computer };
+// The last three moves of one side as 8-character move strings (" f r f r"), oldest first.
+struct MoveHistory {
+    std::string oldest;
+    std::string middle;
+    std::string newest;
+    friend bool operator==(const MoveHistory&, const MoveHistory&) = default;
+};
 
 // " f r f r": each coordinate as a blank and its digit.
 std::string MoveString(const Move& move);
 
-// Records the move in the mover's history and sets the mover's shuttle flag when its last three
-// moves were X, X reversed, X. Returns true for a draw: both flags set. Coordinates are those
-// of the board as shown.
-bool CheckRepetition(GameState& state, Mover mover, const Move& move);
+// The draw test for the side that has just moved, whichever program and side it is: records
+// the move in that side's history and sets its shuttle flag when its last three moves were X,
+// X reversed, X. Returns true for a draw: the other side's flag is set as well. Coordinates
+// are those of the board as shown.
+bool CheckRepetition(MoveHistory& history, bool& shuttles, bool otherShuttles, const Move& move);
 
 }  // namespace darv

@@ -70,17 +70,21 @@ MoveVerdict TryCastling(Board& board, const HumanMoveRules& rules, const Move& m
 
 }  // namespace
 
-HumanMoveRules HumanMoveRulesOf(const GameState& state) {
+HumanMoveRules HumanMoveRulesOf(const MoveRights& rights) {
     HumanMoveRules rules;
-    rules.kingMoved = state.humanKingMoved;
-    rules.rookFile1Moved = state.humanRookFile1Moved;
-    rules.rookFile8Moved = state.humanRookFile8Moved;
-    rules.enPassantFile = state.enPassantFile;
+    rules.kingMoved = rights.humanKingMoved;
+    rules.rookFile1Moved = rights.humanRookFile1Moved;
+    rules.rookFile8Moved = rights.humanRookFile8Moved;
+    rules.enPassantFile = rights.enPassantFile;
     return rules;
 }
 
-bool ComputerReachesHumanKing(const Board& board) {
+bool PositiveSideInCheck(const Board& board) {
     return SideAttacksCode<Side::Computer>(board, piece::kKing);
+}
+
+bool ComputerReachesHumanKing(const Board& board) {
+    return PositiveSideInCheck(board);
 }
 
 bool HumanReachesComputerKing(const Board& board) {
@@ -164,28 +168,23 @@ MoveVerdict CheckHumanMoveIn(Board& board, const HumanMoveRules& rules, const Mo
     return verdict;
 }
 
-MoveVerdict ValidateHumanMove(Board& board, GameState& state, const Move& move) {
-    state.moveFound = 0;
-    state.enPassantCapture = false;
-    state.enteredMove = move;
+MoveVerdict ValidateHumanMove(Board& board, MoveRights& rights, const Move& move) {
     const bool wasPawn = board.At(move.fromRow, move.fromFile) == piece::kPawn;
 
-    const MoveVerdict verdict = CheckHumanMove(board, HumanMoveRulesOf(state), move);
+    const MoveVerdict verdict = CheckHumanMove(board, HumanMoveRulesOf(rights), move);
     if (!verdict.accepted) return verdict;
     assert(BoardIsConsistent(board));
 
-    if (verdict.kind == MoveKind::Normal) state.moveFound = 1;
-    if (verdict.kind == MoveKind::EnPassant) state.enPassantCapture = true;
     if (verdict.kind != MoveKind::Castling) {
         if (board.At(move.toRow, move.toFile) == piece::kKing) {
-            state.humanKingMoved = true;
+            rights.humanKingMoved = true;
         } else if (move.fromRow == 1 && move.fromFile == 1) {
-            state.humanRookFile1Moved = true;
+            rights.humanRookFile1Moved = true;
         } else if (move.fromRow == 1 && move.fromFile == 8) {
-            state.humanRookFile8Moved = true;
+            rights.humanRookFile8Moved = true;
         }
     }
-    state.humanDoubleStepFile =
+    rights.humanDoubleStepFile =
         wasPawn && move.fromRow == 2 && move.toRow == 4 ? move.toFile : std::int16_t{0};
     return verdict;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "rules/board.h"
-#include "rules/game_state.h"
+#include "rules/move.h"
+#include "rules/move_rights.h"
 
 namespace darv {
 
@@ -14,7 +15,7 @@ struct HumanMoveRules {
     int enPassantFile = 0;
 };
 
-HumanMoveRules HumanMoveRulesOf(const GameState& state);
+HumanMoveRules HumanMoveRulesOf(const MoveRights& rights);
 
 enum class MoveKind { Normal, Castling, EnPassant };
 
@@ -49,16 +50,19 @@ MoveVerdict CheckHumanMove(Board& board, const HumanMoveRules& rules, const Move
 MoveVerdict CheckHumanMove(Board& board, const HumanMoveRules& rules, const Move& move,
                            bool computerKingAttacked);
 
-// The validation of the one-player program: clears moveFound and enPassantCapture, records
-// enteredMove, checks and makes the move, then sets moveFound, enPassantCapture, the castling
+// The validation of the one-player program: checks and makes the move, then sets the castling
 // rights and humanDoubleStepFile from it. The from-square must hold a person's piece.
-MoveVerdict ValidateHumanMove(Board& board, GameState& state, const Move& move);
+MoveVerdict ValidateHumanMove(Board& board, MoveRights& rights, const Move& move);
 
 // Empties the square of the pawn taken en passant. The acceptance sequence does it after the
 // redraw and the check test, so validation leaves the pawn standing.
 void RemoveEnPassantPawn(Board& board, const MoveVerdict& verdict);
 
-// Whether a computer piece reaches a square holding the person's king (20), by the generators.
+// Whether a negative piece reaches a square holding a positive king (20), by the generators: on
+// a board turned for a side, whether that side stands in check.
+bool PositiveSideInCheck(const Board& board);
+
+// The same in the one-player program's words: a computer piece reaches the person's king.
 bool ComputerReachesHumanKing(const Board& board);
 
 // Whether a person's piece reaches a square holding the computer's king (-20).

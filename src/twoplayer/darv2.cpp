@@ -65,6 +65,26 @@ std::vector<long long> PlayerValues(const TwoPlayers& players) {
     return values;
 }
 
+// White's and Black's draw records and the en passant file, in the snapshot's places of the
+// person's and the computer's.
+SnapshotState PlayerState(const TwoPlayers& players) {
+    SnapshotState state;
+    state.rights.enPassantFile = players.enPassantFile;
+    state.humanMoveHistory = players.whiteMoveHistory;
+    state.computerMoveHistory = players.blackMoveHistory;
+    state.humanShuttles = players.whiteShuttles;
+    state.computerShuttles = players.blackShuttles;
+    return state;
+}
+
+void TakePlayerState(const SnapshotState& state, TwoPlayers& players) {
+    players.enPassantFile = state.rights.enPassantFile;
+    players.whiteMoveHistory = state.humanMoveHistory;
+    players.blackMoveHistory = state.computerMoveHistory;
+    players.whiteShuttles = state.humanShuttles;
+    players.blackShuttles = state.computerShuttles;
+}
+
 bool TakePlayerValues(const std::vector<long long>& values, TwoPlayers& players) {
     if (values.size() != 8 ||
         std::any_of(values.begin(), values.end(), [](long long v) { return v != 0 && v != 1; })) {
@@ -95,7 +115,7 @@ Darv2State RunDarv2Game(Darv2Game& game, Darv2State first) {
         [&game](Darv2State state) {
             if (state == Darv2State::TurnStart) {
                 game.game.inProgress.Keep(game.game, kDarv2Name, kTurnStartName,
-                                          PlayerValues(game.players));
+                                          PlayerValues(game.players), PlayerState(game.players));
             }
             const std::optional<Darv2State> next = NextState(state, RunState(game, state));
             assert(next && "every state's work ends in one of its events");
@@ -125,6 +145,7 @@ int RunDarv2(Platform& platform) {
         Darv2State first = Darv2State::Title;
         if (kept) {
             TakePlayerValues(kept->snapshot.programValues, game->players);
+            TakePlayerState(kept->snapshot.state, game->players);
             RestoreGame(game->game, *kept);
             first = Darv2State::TurnStart;
             kept.reset();

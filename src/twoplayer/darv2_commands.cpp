@@ -25,7 +25,7 @@ Darv2Commands::Darv2Commands(Game& game, TwoPlayers& players) : game_(game), pla
 
 CommandResult Darv2Commands::SaveGame() {
     const SavedGame saved{.board = game_.board,
-                          .humanColour = game_.state.humanColour,
+                          .humanColour = game_.humanColour,
                           .level = kTwoPlayerLevel,
                           .stopScore = kTwoPlayerStopScore,
                           .lastNumber = SideToMoveNumber(players_.sideToMove)};
@@ -35,9 +35,9 @@ CommandResult Darv2Commands::SaveGame() {
 CommandResult Darv2Commands::BlackMovesNext() {
     game_.entry.LeaveBoardEditor();
     players_.sideToMove = Colour::Black;
-    game_.recorder.AfterEdit(game_.board, game_.state.humanColour, Colour::Black);
+    game_.recorder.AfterEdit(game_.board, game_.humanColour, Colour::Black);
     // A position set up by hand holds no move to take back.
-    game_.takeBackAllowed = false;
+    game_.ForbidTakeBack();
     return CommandResult::EndEntry(EntryOutcome::EnterAgain);
 }
 
@@ -45,8 +45,8 @@ CommandResult Darv2Commands::WhiteMovesNext() {
     game_.entry.LeaveBoardEditor();
     game_.screen.ClearMessagePanel();
     players_.sideToMove = Colour::White;
-    game_.recorder.AfterEdit(game_.board, game_.state.humanColour, Colour::White);
-    game_.takeBackAllowed = false;
+    game_.recorder.AfterEdit(game_.board, game_.humanColour, Colour::White);
+    game_.ForbidTakeBack();
     return CommandResult::EndEntry(EntryOutcome::EnterAgain);
 }
 

@@ -11,24 +11,24 @@ const FunctionKeyTable& Darv2EntryHost::FunctionKeys(InputMode mode) {
 }
 
 bool Darv2EntryHost::MayMoveFrom(PieceCode code) const {
-    return players_.sideToMove == Colour::White ? IsHumanPiece(code) : IsComputerPiece(code);
+    return IsPieceOf(players_.sideToMove, code);
 }
 
 void Darv2EntryHost::MoveBegun() {
-    game_.takeBackAllowed = false;
+    game_.ForbidTakeBack();
     CopyBoardToShown(game_.board, game_.shown);
 }
 
 bool Darv2EntryHost::TakeBackOnEscape() {
     // Nothing is taken back when the copy holds no other position than the board's.
-    if (!game_.takeBackAllowed || SameSquares(game_.board, game_.shown)) return false;
+    if (!game_.TakeBackAllowed() || SameSquares(game_.board, game_.shown)) return false;
     RestoreBoardFromShown(game_.board, game_.shown);
-    game_.recorder.TakeBack(game_.board, game_.state.humanColour);
-    game_.screen.RedrawAllSquares(game_.board, game_.shown, game_.state.humanColour);
-    players_.sideToMove = Other(players_.sideToMove);
-    game_.takeBackAllowed = false;
+    game_.recorder.TakeBack(game_.board, game_.humanColour);
+    game_.screen.RedrawAllSquares(game_.board, game_.shown, game_.humanColour);
+    players_.PassTurn();
+    game_.ForbidTakeBack();
     // The two-row step taken back offers no en passant any more.
-    game_.state.enPassantFile = 0;
+    players_.enPassantFile = 0;
     return true;
 }
 

@@ -30,13 +30,12 @@ bool CheckTestEndsGame(Game& game, const TwoPlayers& players, Colour mover,
     Board board = game.board;
     if (takenPawn) board[*takenPawn] = piece::kEmpty;
     const Colour attacked = Other(mover);
-    const Board seen = BoardFor(attacked, board);
-    if (!ComputerReachesHumanKing(seen)) {
+    if (!InCheck(board, attacked)) {
         game.screen.ClearCheckField();
         return false;
     }
     if (VerdictFor(board, players, attacked, enPassantFile) == MateVerdict::Mated) {
-        game.endMessage = two_player_end::kMate;
+        game.EndWith(two_player_end::kMate);
         return true;
     }
     game.screen.AnnounceCheck();
@@ -62,7 +61,6 @@ Darv2Event AcceptMove(Darv2Game& program, const MoveVerdict& verdict, const Move
                       const EnteredSquares& squares) {
     Game& game = program.game;
     TwoPlayers& players = program.players;
-    GameState& state = game.state;
     const Colour mover = players.sideToMove;
     const std::optional<SquareIndex> takenPawn = verdict.kind == MoveKind::EnPassant
                                                      ? std::optional(verdict.enPassantPawnSquare)
@@ -80,22 +78,20 @@ Darv2Event AcceptMove(Darv2Game& program, const MoveVerdict& verdict, const Move
     RecordTakenCorner(players.FlagsOf(Other(mover)), Other(mover), move);
     if (verdict.kind != MoveKind::Castling) {
         RecordCastlingRights(players.FlagsOf(mover), mover, game.board, move);
-        const Mover side = mover == Colour::White ? Mover::Human : Mover::Computer;
-        if (CheckRepetition(state, side, move)) {
+        if (players.Repeats(mover, move)) {
             RecordMove(game, move, 0, ColourName(mover));
-            game.screen.DrawSquare(game.board, move.fromRow, move.fromFile, state.humanColour);
-            game.screen.DrawSquare(game.board, move.toRow, move.toFile, state.humanColour);
-            game.endMessage = two_player_end::kDraw;
+            game.screen.DrawSquare(game.board, move.fromRow, move.fromFile, game.humanColour);
+            game.screen.DrawSquare(game.board, move.toRow, move.toFile, game.humanColour);
+            game.EndWith(two_player_end::kDraw);
             return Darv2Event::GameOver;
         }
     }
-    if (game.printer.printerOn)
-        game.printer.PrintMoveRecord(game.board, state.humanColour, squares);
+    game.printer.LogMove(game.board, game.humanColour, squares);
     if (promotes) {
         const PieceCode chosen = PromptPromotion(game.screen, game.keys);
         game.board.At(move.toRow, move.toFile) =
             mover == Colour::White ? chosen : static_cast<PieceCode>(-chosen);
-        game.screen.DrawSquare(game.board, move.toRow, move.toFile, state.humanColour);
+        game.screen.DrawSquare(game.board, move.toRow, move.toFile, game.humanColour);
         game.screen.ClearMessagePanel();
     }
     // The record takes the board as it stands after the move, without the pawn taken.
@@ -104,9 +100,9 @@ Darv2Event AcceptMove(Darv2Game& program, const MoveVerdict& verdict, const Move
     if (promotes && CheckTestEndsGame(game, players, mover, std::nullopt, 0)) {
         return Darv2Event::GameOver;
     }
-    state.enPassantFile = static_cast<std::int16_t>(enPassantFile);
-    players.sideToMove = Other(mover);
-    game.takeBackAllowed = true;
+    players.enPassantFile = static_cast<std::int16_t>(enPassantFile);
+    players.PassTurn();
+    game.AllowTakeBack();
     return Darv2Event::MoveMade;
 }
 
@@ -115,19 +111,19 @@ Darv2Event AcceptMove(Darv2Game& program, const MoveVerdict& verdict, const Move
 Darv2Event TurnStart(Darv2Game& program) {
     Game& game = program.game;
     const Colour side = program.players.sideToMove;
-    game.clock.clockRow =
-        side == Colour::Black ? layout::kComputerClockRow : layout::kHumanClockRow;
+    game.clock.ShowOnRow(side == Colour::Black ? layout::kComputerClockRow
+                                               : layout::kHumanClockRow);
     // A new turn: move entry restarts the clock.
-    game.state.moveFound = 1;
+    game.turn.BeginTurn();
     // A side without a legal move: mated in check, stalemated otherwise.
-    switch (VerdictFor(game.board, program.players, side, game.state.enPassantFile)) {
+    switch (VerdictFor(game.board, program.players, side, program.players.enPassantFile)) {
         case MateVerdict::HasWayOut:
             return Darv2Event::TurnBegun;
         case MateVerdict::Mated:
-            game.endMessage = two_player_end::kMate;
+            game.EndWith(two_player_end::kMate);
             return Darv2Event::GameOver;
         case MateVerdict::Stalemated:
-            game.endMessage = end_messages::kStalemate;
+            game.EndWith(end_messages::kStalemate);
             return Darv2Event::GameOver;
     }
     return Darv2Event::TurnBegun;
@@ -135,7 +131,6 @@ Darv2Event TurnStart(Darv2Game& program) {
 
 Darv2Event PlayerMove(Darv2Game& program) {
     Game& game = program.game;
-    GameState& state = game.state;
     const EntryOutcome outcome = game.entry.EnterMove(program.entryHost);
     switch (outcome) {
         case EntryOutcome::FromSquareRefused:
@@ -157,16 +152,14 @@ Darv2Event PlayerMove(Darv2Game& program) {
     game.clock.ShowMoveClock();
     game.screen.ClearMessagePanel();
 
-    state.moveFound = 0;
-    state.enPassantCapture = false;
     const EnteredSquares squares = game.entry.Entered();
     const Move move = MoveOf(squares);
-    state.enteredMove = move;
+    game.turn.BeginValidation(move);
     const Colour mover = program.players.sideToMove;
     const MoveVerdict verdict = ValidatePlayerMove(
-        game.board, mover, program.players.FlagsOf(mover), state.enPassantFile, move);
+        game.board, mover, program.players.FlagsOf(mover), program.players.enPassantFile, move);
     if (!verdict.accepted) return Refuse(game, verdict.reason);
-    if (verdict.kind == MoveKind::EnPassant) state.enPassantCapture = true;
+    game.turn.Accept(verdict.kind);
     return AcceptMove(program, verdict, move, squares);
 }
 

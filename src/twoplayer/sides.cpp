@@ -28,6 +28,10 @@ Move MoveFor(Colour colour, const Move& move) {
     return colour == Colour::White ? move : Mirrored(move);
 }
 
+bool InCheck(const Board& board, Colour colour) {
+    return PositiveSideInCheck(BoardFor(colour, board));
+}
+
 MoveVerdict ValidatePlayerMove(Board& board, Colour colour, const CastlingFlags& flags,
                                int enPassantFile, const Move& move) {
     const HumanMoveRules rules = RulesFor(colour, flags, enPassantFile);

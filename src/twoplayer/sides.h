@@ -5,7 +5,7 @@
 
 #include "rules/board.h"
 #include "rules/colour.h"
-#include "rules/game_state.h"
+#include "rules/move.h"
 #include "rules/validation.h"
 
 namespace darv {
@@ -17,6 +17,11 @@ namespace darv {
 // The colour's name, as the game record calls its player.
 constexpr std::string_view ColourName(Colour colour) {
     return colour == Colour::White ? "White" : "Black";
+}
+
+// Whether the code is one of the colour's pieces.
+constexpr bool IsPieceOf(Colour colour, PieceCode code) {
+    return colour == Colour::White ? IsPositivePiece(code) : IsNegativePiece(code);
 }
 
 // The side to move as a game file keeps it: -1 White, +1 Black.
@@ -41,6 +46,9 @@ HumanMoveRules RulesFor(Colour colour, const CastlingFlags& flags, int enPassant
 // as it stands for White, a turned copy for Black.
 Board BoardFor(Colour colour, const Board& board);
 Move MoveFor(Colour colour, const Move& move);
+
+// Whether the colour's king stands attacked.
+bool InCheck(const Board& board, Colour colour);
 
 // Validates the side's move and, when it stands, makes it on the board (for
 // Black on a turned copy, which is turned back; no other copy is touched).

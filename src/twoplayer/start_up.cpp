@@ -11,7 +11,7 @@ namespace {
 
 void BeginDarv2Record(Darv2Game& program) {
     Game& game = program.game;
-    game.recorder.Begin(game.board, game.state.humanColour, program.players.sideToMove,
+    game.recorder.Begin(game.board, game.humanColour, program.players.sideToMove,
                         {.event = "DARV2", .white = "White", .black = "Black"});
 }
 
@@ -44,7 +44,7 @@ Darv2Event StartUp(Darv2Game& program) {
 
 Darv2Event NewGame(Darv2Game& program) {
     Game& game = program.game;
-    game.screen.DrawBoardScreen(game.board, game.shown, game.state.humanColour);
+    game.screen.DrawBoardScreen(game.board, game.shown, game.humanColour);
     program.players.sideToMove = Colour::White;
     BeginDarv2Record(program);
     return Darv2Event::BoardDrawn;
@@ -60,7 +60,7 @@ Darv2Event ContinueGame(Darv2Game& program) {
 }
 
 Darv2Event EndGame(Darv2Game& program) {
-    program.game.inProgress.Finish(program.game, EndOf(program.game.endMessage));
+    program.game.inProgress.Finish(program.game, EndOf(program.game.EndMessage()));
     // There is no thinking figure to erase.
     const EndChoice choice =
         ShowEndOfGame(program.game, two_player_end::kMate, /*eraseThinkingFigure=*/false);

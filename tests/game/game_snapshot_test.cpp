@@ -28,9 +28,9 @@ GameSnapshot AGameInProgress() {
     snapshot.state.stopScore = 2.7f;
     snapshot.state.bestScore = -0.1f;
     snapshot.state.humanMoveHistory = {" 5 2 5 4", "", " 7 1 6 3"};
-    snapshot.state.playingSide = PlayingSide::PersonsSide;
-    snapshot.state.enPassantFile = 4;
-    snapshot.state.humanKingMoved = true;
+    snapshot.state.playingSide = -1;
+    snapshot.state.rights.enPassantFile = 4;
+    snapshot.state.rights.humanKingMoved = true;
     snapshot.moveMinutes = 2;
     snapshot.moveSeconds = 59;
     snapshot.clockRow = 22;
@@ -62,7 +62,7 @@ TEST(GameSnapshotTest, ReadsBackAsTheSameGame) {
     EXPECT_EQ(read->programValues, snapshot.programValues);
     EXPECT_EQ(read->state.stopScore, 2.7f);
     EXPECT_EQ(read->state.humanMoveHistory.oldest, " 5 2 5 4");
-    EXPECT_EQ(read->state.playingSide, PlayingSide::PersonsSide);
+    EXPECT_EQ(read->state.playingSide, -1);
     ASSERT_TRUE(read->record);
     EXPECT_EQ(read->record->Pgn(GameEnd::Unfinished), snapshot.record->Pgn(GameEnd::Unfinished));
     EXPECT_EQ(read->recordWritten, snapshot.recordWritten);

@@ -84,11 +84,11 @@ TEST_F(MoveClockTest, SecondsFieldWrapIsFollowed) {
 }
 
 TEST_F(MoveClockTest, EachRowKeepsTheTimeLastShownOnIt) {
-    clock.clockRow = 23;
+    clock.ShowOnRow(23);
     clock.StartMoveClock();
     p.clock.Pass(12);
     clock.ShowMoveClock();
-    clock.clockRow = 22;
+    clock.ShowOnRow(22);
     clock.StartMoveClock();
     p.clock.Pass(3);
     clock.ShowMoveClock();
@@ -161,7 +161,7 @@ TEST(PieceLetterOf, LetterCaseFollowsTheColourOfThePiece) {
 class PrinterLogTest : public ::testing::Test {
 protected:
     PrinterLogTest() {
-        log.printerOn = 1;
+        log.SwitchLog(true);
         clock.StartMoveClock();
         p.clock.Pass(7.4);
     }
@@ -225,7 +225,7 @@ TEST_F(PrinterLogTest, EveryFailureOpensTheDialogueAndAnyKeyReprintsTheEntryOnce
         EXPECT_EQ(Panel(8), "         ") << "the dialogue is cleared";
         EXPECT_EQ(p.printer.paper, entry + entry) << "the second entry once, whole";
         EXPECT_EQ(p.printer.writes, 3);
-        EXPECT_TRUE(log.printerOn);
+        EXPECT_TRUE(log.PrinterOn());
         log.movesOnPage = 0;
     }
 }
@@ -261,7 +261,7 @@ TEST_F(PrinterLogTest, EscapeInTheDialogueTurnsTheLogOff) {
         return true;
     };
     Print();
-    EXPECT_EQ(log.printerOn, 0);
+    EXPECT_FALSE(log.PrinterOn());
     EXPECT_EQ(Panel(17), "PRT=OFF  ");
     EXPECT_EQ(p.printer.paper, "");
     EXPECT_EQ(p.printer.writes, 1) << "the entry is not printed";
@@ -278,7 +278,7 @@ TEST_F(PrinterLogTest, APipeWithoutAReaderBringsTheDialogueAndARetryReachesTheRe
     FilePrinter pipe{fifo, [&](std::string_view line) { reports.emplace_back(line); },
                      std::chrono::milliseconds{100}};
     PrinterLog pipeLog{pipe, p.screen, keys, clock};
-    pipeLog.printerOn = true;
+    pipeLog.SwitchLog(true);
     int reader = -1;
     p.keyboard.onIdle = [&] {
         EXPECT_EQ(p.TextAt(8, 33, 5), "CHECK");
@@ -293,7 +293,7 @@ TEST_F(PrinterLogTest, APipeWithoutAReaderBringsTheDialogueAndARetryReachesTheRe
     const ssize_t got = ::read(reader, received.data(), received.size());
     ::close(reader);
     EXPECT_EQ(received.substr(0, got > 0 ? std::size_t(got) : 0), entry);
-    EXPECT_TRUE(pipeLog.printerOn);
+    EXPECT_TRUE(pipeLog.PrinterOn());
     EXPECT_EQ(reports.size(), 1u);
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/move_clock.h"
 #include "input/fake_platform.h"
 #include "input/move_entry.h"
+#include "input/move_found.h"
 
 namespace darv::testing {
 
@@ -92,10 +93,10 @@ protected:
 
     FakePlatform p;
     Board board = EntryBoard();
-    GameState state;
+    MoveFound moveFound = MoveFound::Found;
     RecordingHost host{p};
     KeyReader keys{p.keyboard};
-    MoveEntry entry{p.platform, p.screen, keys, board, state};
+    MoveEntry entry{p.platform, p.screen, keys, board, moveFound};
     std::optional<EntryOutcome> outcome;
 };
 

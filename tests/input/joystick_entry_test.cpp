@@ -81,8 +81,9 @@ TEST_F(JoystickEntryTest, FramesBlinkThroughTheFourColoursAndRestore) {
 }
 
 TEST_F(JoystickEntryTest, SixPixelMarkOfTheTwoPlayerProgram) {
-    MoveEntry twoPlayer{p.platform, p.screen, keys,
-                        board,      state,    CursorProfile{.maxX = 240, .markHasSixPixels = true}};
+    MoveEntry twoPlayer{p.platform, p.screen,
+                        keys,       board,
+                        moveFound,  CursorProfile{.maxX = 240, .markHasSixPixels = true}};
     twoPlayer.SetJoystickInput(true);
     Aim(200, 0);
     int marked = 0;

@@ -121,12 +121,12 @@ TEST_F(EntryTest, InvalidKeyIsSilentWithSoundOff) {
 }
 
 // Escape and a refused from-square keep the clock running; a new turn
-// (moveFound not 0) restarts it.
+// (moveFound not None) restarts it.
 TEST_F(EntryTest, ClockRestartsOnlyForANewTurn) {
-    host.clock.clockRow = 23;
+    host.clock.ShowOnRow(23);
     host.clock.StartMoveClock();
     p.clock.Pass(5.2);
-    state.moveFound = 0;
+    moveFound = MoveFound::None;
     p.keyboard.Type("E2E");
     p.keyboard.queued.push_back(kEscape);
     ASSERT_EQ(Run(), Ending::WaitingForKey);
@@ -134,7 +134,7 @@ TEST_F(EntryTest, ClockRestartsOnlyForANewTurn) {
     EXPECT_EQ(host.escapes, 1);
     EXPECT_EQ(p.TextAt(23, 34, 5), "00:05");
 
-    state.moveFound = 99;
+    moveFound = MoveFound::NewTurn;
     p.keyboard.Type("E2E4");
     ASSERT_EQ(Run(), Ending::Returned);
     EXPECT_EQ(host.clockStarts, 1);

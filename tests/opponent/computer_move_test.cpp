@@ -15,16 +15,17 @@ TEST(ComputerMove, DoubleStepOffersEnPassantForOneMove) {
     Board board;
     SetUpInitialPosition(board);
     ShownBoard shown;
-    GameState state;
-    state.bestMove = Move{4, 7, 4, 5};
-    const ComputerMoveResult result = MakeComputerMove(board, shown, state);
+    MoveRights rights;
+    SearchRecord record;
+    record.bestMove = Move{4, 7, 4, 5};
+    const ComputerMoveResult result = MakeComputerMove(board, shown, rights, record);
     EXPECT_FALSE(result.humanInCheck);
-    EXPECT_EQ(state.enPassantFile, 4);
+    EXPECT_EQ(rights.enPassantFile, 4);
     EXPECT_EQ(shown.At(5, 4), -2) << "the shown board follows the computer's move";
 
-    state.bestMove = Move{4, 5, 4, 4};
-    MakeComputerMove(board, shown, state);
-    EXPECT_EQ(state.enPassantFile, 0);
+    record.bestMove = Move{4, 5, 4, 4};
+    MakeComputerMove(board, shown, rights, record);
+    EXPECT_EQ(rights.enPassantFile, 0);
 }
 
 TEST(ComputerMove, PromotionWaitsAndCheckIsSpotted) {
@@ -38,13 +39,14 @@ TEST(ComputerMove, PromotionWaitsAndCheckIsSpotted) {
         "p......."
         ".......K");
     ShownBoard shown;
-    GameState state;
-    state.bestMove = Move{1, 2, 1, 1};
-    const ComputerMoveResult result = MakeComputerMove(board, shown, state);
-    EXPECT_TRUE(state.computerPromotes);
+    MoveRights rights;
+    SearchRecord record;
+    record.bestMove = Move{1, 2, 1, 1};
+    const ComputerMoveResult result = MakeComputerMove(board, shown, rights, record);
+    EXPECT_TRUE(result.computerPromotes);
     EXPECT_EQ(board.At(1, 1), -2) << "still a pawn while the move is shown";
     EXPECT_FALSE(result.humanInCheck);
-    EXPECT_TRUE(PromoteComputerPawn(board, shown, state, SquareAt(1, 1)));
+    EXPECT_TRUE(PromoteComputerPawn(board, shown, SquareAt(1, 1)));
 }
 
 TEST(ComputerMove, EnPassantRemovesThePersonsPawn) {
@@ -58,16 +60,17 @@ TEST(ComputerMove, EnPassantRemovesThePersonsPawn) {
         "........"
         ".......K");
     ShownBoard shown;
-    GameState state;
-    state.bestMove = Move{3, 4, 4, 3};
-    state.bestMoveEnPassant = true;
-    state.humanDoubleStepFile = 4;
-    const ComputerMoveResult result = MakeComputerMove(board, shown, state);
+    MoveRights rights;
+    rights.humanDoubleStepFile = 4;
+    SearchRecord record;
+    record.bestMove = Move{3, 4, 4, 3};
+    record.bestMoveEnPassant = true;
+    const ComputerMoveResult result = MakeComputerMove(board, shown, rights, record);
     EXPECT_EQ(result.enPassantPawnSquare, SquareAt(4, 4));
     EXPECT_EQ(board.At(4, 4), 1);
     EXPECT_EQ(board.At(3, 4), -2);
-    EXPECT_FALSE(state.bestMoveEnPassant);
-    EXPECT_EQ(state.humanDoubleStepFile, 0);
+    EXPECT_FALSE(record.bestMoveEnPassant);
+    EXPECT_EQ(rights.humanDoubleStepFile, 0);
 }
 
 TEST(ComputerMove, OpeningReplyOnlyAfterTheKingsPawn) {
@@ -76,14 +79,14 @@ TEST(ComputerMove, OpeningReplyOnlyAfterTheKingsPawn) {
         SetUpInitialPosition(board);
         board.At(first.toRow, first.toFile) = 2;
         board.At(first.fromRow, first.fromFile) = 1;
-        GameState state;
-        state.openingReplyPending = true;
-        EXPECT_EQ(OpeningReply(board, state), first.fromFile == 5);
-        EXPECT_FALSE(state.openingReplyPending);
+        bool openingReplyPending = true;
+        SearchRecord record;
+        EXPECT_EQ(OpeningReply(board, openingReplyPending, record), first.fromFile == 5);
+        EXPECT_FALSE(openingReplyPending);
         if (first.fromFile == 5) {
-            EXPECT_EQ(state.bestMove, (Move{2, 8, 3, 6}));
+            EXPECT_EQ(record.bestMove, (Move{2, 8, 3, 6}));
         }
-        EXPECT_FALSE(OpeningReply(board, state)) << "only once";
+        EXPECT_FALSE(OpeningReply(board, openingReplyPending, record)) << "only once";
     }
 }
 

@@ -15,8 +15,8 @@ using testing::FixedRandom;
 
 MoveScore ScoreOn(const Board& start, const Move& move, float random = 0.0f) {
     Board board = start;
-    GameState state;
-    FindHumanKing(board, state);
+    SearchRecord state;
+    FindHumanKing(board, state.humanKingFile, state.humanKingRow);
     FixedRandom fixed(random);
     const MoveScore score = ScoreComputerMove(board, state, fixed, move);
     EXPECT_EQ(board, start) << "the candidate move is taken back";
@@ -39,8 +39,8 @@ TEST(Evaluation, KnightFromTheStart) {
 TEST(Evaluation, OnlyKnightsBishopsAndRooksDrawTheRandomTerm) {
     Board board;
     SetUpInitialPosition(board);
-    GameState state;
-    FindHumanKing(board, state);
+    SearchRecord state;
+    FindHumanKing(board, state.humanKingFile, state.humanKingRow);
     FixedRandom fixed(0.5f);
     ScoreComputerMove(board, state, fixed, Move{5, 7, 5, 5});  // pawn
     EXPECT_EQ(fixed.draws, 0);

@@ -18,7 +18,7 @@ TEST(Levels, StopScoreTable) {
     for (const Row& row :
          {Row{1, 1.25f, 1}, Row{2, 2.0f, 1}, Row{3, 999.0f, 0}, Row{4, 999.0f, 0}}) {
         testing::FixedRandom half(0.5f);
-        GameState state;
+        OpponentSettings state;
         SetLevel(state, row.level, half);
         EXPECT_EQ(state.level, row.level);
         EXPECT_FLOAT_EQ(state.stopScore, row.stopScore);

@@ -106,18 +106,26 @@ private:
     std::uint64_t value_ = 0xcbf29ce484222325u;
 };
 
+// What the game keeps for the computer's turns.
+struct ComputerSide {
+    OpponentSettings settings;
+    SearchRecord record;
+    std::int16_t humanDoubleStepFile = 0;
+};
+
 // One search as the game runs it, with everything it decides and counts added to the signature.
-SearchVerdict SearchAndSign(Board& board, GameState& state, RandomSource& random,
+SearchVerdict SearchAndSign(Board& board, ComputerSide& state, RandomSource& random,
                             Signature& signature) {
-    FindHumanKing(board, state);
+    FindHumanKing(board, state.record.humanKingFile, state.record.humanKingRow);
     CountingHooks hooks;
     const Board before = board;
-    const SearchResult result = ChooseComputerMove(board, state, random, hooks);
+    const SearchResult result = ChooseComputerMove(board, state.settings, state.humanDoubleStepFile,
+                                                   state.record, random, hooks);
     EXPECT_EQ(board, before) << "the search leaves the board as it found it";
     signature.Add(static_cast<std::uint64_t>(result.verdict));
-    signature.Add(state.bestMove);
-    signature.Add(state.bestMoveEnPassant ? 1u : 0u);
-    signature.Add(std::bit_cast<std::uint32_t>(state.bestScore));
+    signature.Add(state.record.bestMove);
+    signature.Add(state.record.bestMoveEnPassant ? 1u : 0u);
+    signature.Add(std::bit_cast<std::uint32_t>(state.record.bestScore));
     signature.Add(result.stats.visits);
     signature.Add(result.stats.evaluations);
     signature.Add(static_cast<std::uint64_t>(hooks.polls));
@@ -127,11 +135,11 @@ SearchVerdict SearchAndSign(Board& board, GameState& state, RandomSource& random
 
 // The computer's move carried out, a pawn reaching row 1 queened, and the board turned so that
 // the other side moves next as the computer.
-void PlayAndTurn(Board& board, GameState& state) {
-    const Move& move = state.bestMove;
+void PlayAndTurn(Board& board, ComputerSide& state) {
+    const Move& move = state.record.bestMove;
     board.At(move.toRow, move.toFile) = board.At(move.fromRow, move.fromFile);
     board.At(move.fromRow, move.fromFile) = piece::kEmpty;
-    if (state.bestMoveEnPassant) board.At(move.toRow + 1, move.toFile) = piece::kEmpty;
+    if (state.record.bestMoveEnPassant) board.At(move.toRow + 1, move.toFile) = piece::kEmpty;
     if (board.At(move.toRow, move.toFile) == -piece::kPawn && move.toRow == 1) {
         board.At(move.toRow, move.toFile) = -piece::kQueen;
     }
@@ -154,9 +162,9 @@ TEST(SearchSignature, ChoicesOverPositionsLevelsAndSeedsAreUnchanged) {
                 Board board = position->board;
                 ShownBoard shown;
                 RotateBoard(board, shown);  // the side to move becomes the computer's
-                GameState state;
+                ComputerSide state;
                 SeededRandom random(seed);
-                SetLevel(state, level, random);
+                SetLevel(state.settings, level, random);
                 SearchAndSign(board, state, random, signature);
                 ++searches;
             }
@@ -167,9 +175,9 @@ TEST(SearchSignature, ChoicesOverPositionsLevelsAndSeedsAreUnchanged) {
         for (int level = 1; level <= 4; ++level) {
             for (std::uint8_t seed : kSeeds) {
                 Board board = BoardFromDiagram(diagram);
-                GameState state;
+                ComputerSide state;
                 SeededRandom random(seed);
-                SetLevel(state, level, random);
+                SetLevel(state.settings, level, random);
                 SearchAndSign(board, state, random, signature);
                 ++searches;
             }
@@ -183,9 +191,9 @@ TEST(SearchSignature, ChoicesOverPositionsLevelsAndSeedsAreUnchanged) {
             SetUpInitialPosition(board);
             ShownBoard shown;
             RotateBoard(board, shown);  // White moves first, as the computer
-            GameState state;
+            ComputerSide state;
             SeededRandom random(seed);
-            SetLevel(state, level, random);
+            SetLevel(state.settings, level, random);
             for (int halfMove = 0; halfMove < kSelfPlayHalfMoves; ++halfMove) {
                 ++searches;
                 if (SearchAndSign(board, state, random, signature) != SearchVerdict::MoveChosen) {

@@ -15,21 +15,22 @@ using testing::FixedRandom;
 
 struct Searched {
     SearchResult result;
-    GameState state;
+    OpponentSettings settings;
+    SearchRecord record;
     CountingHooks hooks;
 };
 
 Searched SearchOn(const Board& start, int level, float stopScore = 999.0f, float random = 0.0f,
                   int answerAt = -1, SearchPoll answer = SearchPoll::Nothing) {
     Searched searched;
-    searched.state.level = static_cast<std::int16_t>(level);
-    searched.state.stopScore = stopScore;
-    FindHumanKing(start, searched.state);
+    searched.settings = {.level = static_cast<std::int16_t>(level), .stopScore = stopScore};
+    FindHumanKing(start, searched.record.humanKingFile, searched.record.humanKingRow);
     searched.hooks.answerAt = answerAt;
     searched.hooks.answer = answer;
     Board board = start;
     FixedRandom fixed(random);
-    searched.result = ChooseComputerMove(board, searched.state, fixed, searched.hooks);
+    searched.result =
+        ChooseComputerMove(board, searched.settings, 0, searched.record, fixed, searched.hooks);
     EXPECT_EQ(board, start) << "the search leaves the board as it found it";
     return searched;
 }
@@ -52,8 +53,8 @@ TEST(Search, EqualScoresKeepTheFirstMoveGenerated) {
                                                  "....K..."),
                                 3);
     EXPECT_EQ(s.result.verdict, SearchVerdict::MoveChosen);
-    EXPECT_EQ(s.state.bestMove, (Move{4, 8, 4, 7}));
-    EXPECT_FLOAT_EQ(s.state.bestScore, 1.25f);
+    EXPECT_EQ(s.record.bestMove, (Move{4, 8, 4, 7}));
+    EXPECT_FLOAT_EQ(s.record.bestScore, 1.25f);
 }
 
 TEST(Search, NeverTakesTheKingWhereAPositionOffersIt) {
@@ -71,7 +72,7 @@ TEST(Search, NeverTakesTheKingWhereAPositionOffersIt) {
                                                      "....K..."),
                                     level);
         EXPECT_EQ(s.result.verdict, SearchVerdict::MoveChosen);
-        EXPECT_NE(s.state.bestMove, (Move{5, 8, 5, 1}));
+        EXPECT_NE(s.record.bestMove, (Move{5, 8, 5, 1}));
     }
 }
 
@@ -79,8 +80,8 @@ TEST(Search, LevelOneStopsAtTheFirstSquareThatReachesStopScore) {
     // File 1: the pawn of row 7 reaches 1.2 with its double step.
     const Searched low = SearchOn(Start(), 1, 1.1f);
     EXPECT_EQ(low.hooks.polls, 7);
-    EXPECT_EQ(low.state.bestMove, (Move{1, 7, 1, 5}));
-    EXPECT_FLOAT_EQ(low.state.bestScore, 1.2f);
+    EXPECT_EQ(low.record.bestMove, (Move{1, 7, 1, 5}));
+    EXPECT_FLOAT_EQ(low.record.bestScore, 1.2f);
 
     const Searched skipped = SearchOn(Start(), 1, 1.1f, 0.0f, 7, SearchPoll::SkipEarlyStop);
     EXPECT_EQ(skipped.hooks.polls, 8) << "a dispatched key skips the stop test of its square";
@@ -108,22 +109,22 @@ TEST(Search, LevelFourSeesAQueenForAPawnOnRowOne) {
         "........");
     const Searched s = SearchOn(board, 4);
     ASSERT_EQ(s.result.verdict, SearchVerdict::MoveChosen);
-    EXPECT_EQ(s.state.bestMove, (Move{1, 2, 1, 1}));
+    EXPECT_EQ(s.record.bestMove, (Move{1, 2, 1, 1}));
 
     // The pair score: the step to row 1, plus half of the queen's capture on file 8 row 8.
-    GameState state = s.state;
+    const SearchRecord record = s.record;
     FixedRandom zero(0.0f);
     Board work = board;
-    const float first = ScoreComputerMove(work, state, zero, Move{1, 2, 1, 1}).moveScore;
+    const float first = ScoreComputerMove(work, record, zero, Move{1, 2, 1, 1}).moveScore;
     Board queened = board;
     queened.At(2, 1) = 1;
     queened.At(1, 1) = -9;
-    const float capture = ScoreComputerMove(queened, state, zero, Move{1, 1, 8, 8}).moveScore;
+    const float capture = ScoreComputerMove(queened, record, zero, Move{1, 1, 8, 8}).moveScore;
     EXPECT_FLOAT_EQ(first, 3.0f + 1.0f + 0.125f);
-    EXPECT_FLOAT_EQ(s.state.bestScore, first + 0.5f * capture);
+    EXPECT_FLOAT_EQ(s.record.bestScore, first + 0.5f * capture);
 
     const Searched shallow = SearchOn(board, 3);
-    EXPECT_FLOAT_EQ(shallow.state.bestScore, first);
+    EXPECT_FLOAT_EQ(shallow.record.bestScore, first);
 }
 
 TEST(Search, LevelFourKeepsHalfOfTheLastFollowUpAboveTheHalvedValue) {
@@ -143,9 +144,9 @@ TEST(Search, LevelFourKeepsHalfOfTheLastFollowUpAboveTheHalvedValue) {
         "K......R");
     const Searched s = SearchOn(board, 4);
     ASSERT_EQ(s.result.verdict, SearchVerdict::MoveChosen);
-    EXPECT_EQ(s.state.bestMove, (Move{8, 8, 7, 7}));
+    EXPECT_EQ(s.record.bestMove, (Move{8, 8, 7, 7}));
     const float first = 1.0f + 1.0f / 6.0f;
-    EXPECT_FLOAT_EQ(s.state.bestScore, first + 0.5f * (1.0f + 1.0f / 7.0f));
+    EXPECT_FLOAT_EQ(s.record.bestScore, first + 0.5f * (1.0f + 1.0f / 7.0f));
 }
 
 TEST(Search, NeverChoosesTheBestScoringMoveWhenItLeavesTheKingAttacked) {
@@ -162,18 +163,18 @@ TEST(Search, NeverChoosesTheBestScoringMoveWhenItLeavesTheKingAttacked) {
         "...Q.R..");
     const Move capture{1, 2, 2, 3};
     Board work = board;
-    GameState state;
-    FindHumanKing(board, state);
+    SearchRecord record;
+    FindHumanKing(board, record.humanKingFile, record.humanKingRow);
     FixedRandom zero(0.0f);
-    const MoveScore illegal = ScoreComputerMove(work, state, zero, capture);
+    const MoveScore illegal = ScoreComputerMove(work, record, zero, capture);
     ASSERT_TRUE(illegal.leavesKingAttacked);
 
     const Searched s = SearchOn(board, 3);
     ASSERT_EQ(s.result.verdict, SearchVerdict::MoveChosen);
-    EXPECT_NE(s.state.bestMove, capture);
-    EXPECT_LT(s.state.bestScore, illegal.moveScore) << "the capture is the top score";
+    EXPECT_NE(s.record.bestMove, capture);
+    EXPECT_LT(s.record.bestScore, illegal.moveScore) << "the capture is the top score";
     work = board;
-    EXPECT_FALSE(ScoreComputerMove(work, state, zero, s.state.bestMove).leavesKingAttacked);
+    EXPECT_FALSE(ScoreComputerMove(work, record, zero, s.record.bestMove).leavesKingAttacked);
 }
 
 TEST(Search, StalemateAndMateAreDecidedOnLegalMoves) {
@@ -216,13 +217,14 @@ TEST(Search, PlaysEnPassantWhenItIsTheOnlyLegalMove) {
     ShownBoard shown;
     RotateBoard(board, shown);
     Searched s;
-    s.state.level = 3;
-    s.state.stopScore = 999.0f;
-    s.state.humanDoubleStepFile = 2;
+    s.settings = {.level = 3, .stopScore = 999.0f};
+    const int humanDoubleStepFile = 2;
     FixedRandom zero(0.0f);
-    ASSERT_EQ(ChooseComputerMove(board, s.state, zero, s.hooks).verdict, SearchVerdict::MoveChosen);
-    EXPECT_EQ(s.state.bestMove, (Move{1, 4, 2, 3}));
-    EXPECT_TRUE(s.state.bestMoveEnPassant);
+    ASSERT_EQ(
+        ChooseComputerMove(board, s.settings, humanDoubleStepFile, s.record, zero, s.hooks).verdict,
+        SearchVerdict::MoveChosen);
+    EXPECT_EQ(s.record.bestMove, (Move{1, 4, 2, 3}));
+    EXPECT_TRUE(s.record.bestMoveEnPassant);
 }
 
 TEST(Search, CountsVisits) {

@@ -24,7 +24,7 @@ constexpr const char* kOnlyEnPassantEscape =
 
 TEST(Mate, APersonSavedOnlyByEnPassantIsNotMated) {
     const Board board = BoardFromDiagram(kOnlyEnPassantEscape);
-    GameState state;
+    MoveRights state;
     state.enPassantFile = 7;
     EXPECT_EQ(DecideHumanMate(board, state), MateVerdict::HasWayOut);
     state.enPassantFile = 0;
@@ -35,7 +35,7 @@ TEST(Mate, TheComputerSavedOnlyByEnPassantIsNotMated) {
     Board board = BoardFromDiagram(kOnlyEnPassantEscape);
     ShownBoard shown;
     RotateBoard(board, shown);
-    GameState state;
+    MoveRights state;
     state.humanDoubleStepFile = 2;  // file 7 seen from the other side
     EXPECT_EQ(DecideComputerMate(board, state), MateVerdict::HasWayOut);
     state.humanDoubleStepFile = 0;
@@ -52,7 +52,7 @@ TEST(Mate, StalemateForEitherSide) {
         ".q......"
         "........"
         "K.......");
-    GameState state;
+    const MoveRights state;
     EXPECT_EQ(DecideHumanMate(board, state), MateVerdict::Stalemated);
     ShownBoard shown;
     RotateBoard(board, shown);
@@ -69,25 +69,19 @@ TEST(Check, SpotsAndPromotion) {
         "........"
         "........"
         "p...R..K");
-    GameState state;
-    EXPECT_TRUE(SpotCheckOnComputer(board, state));
-    EXPECT_TRUE(state.computerInCheck);
+    EXPECT_TRUE(SpotCheckOnComputer(board));
 
     ShownBoard shown;
-    EXPECT_FALSE(SpotCheckOnHuman(board, shown, state));
-    EXPECT_FALSE(state.humanInCheck);
+    EXPECT_FALSE(SpotCheckOnHuman(board, shown));
     EXPECT_EQ(shown.At(1, 1), -2) << "the shown board is refreshed";
 
-    state.computerPromotes = true;
-    EXPECT_FALSE(PromoteComputerPawn(board, shown, state, SquareAt(1, 1)))
+    EXPECT_FALSE(PromoteComputerPawn(board, shown, SquareAt(1, 1)))
         << "the new queen's line along row 1 stops at the rook";
-    EXPECT_FALSE(state.computerPromotes);
     EXPECT_EQ(board.At(1, 1), -9);
     EXPECT_EQ(shown.At(1, 1), -9);
     board.At(1, 5) = 1;
     EXPECT_TRUE(ComputerPieceGivesCheck(board, SquareAt(1, 1)));
-    EXPECT_TRUE(SpotCheckOnHuman(board, shown, state));
-    EXPECT_TRUE(state.humanInCheck);
+    EXPECT_TRUE(SpotCheckOnHuman(board, shown));
 }
 
 }  // namespace

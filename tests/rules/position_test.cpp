@@ -77,7 +77,7 @@ TEST(Position, TwoRotationsGiveBackThePositionInBothArrays) {
 }
 
 TEST(Position, TurningEnPassantFilesSwapsTheSides) {
-    GameState state;
+    MoveRights state;
     state.enPassantFile = 3;
     TurnEnPassantFiles(state);
     EXPECT_EQ(state.enPassantFile, 0);
@@ -98,17 +98,23 @@ TEST(Position, RestoreCopiesOnlyThePlayingSquares) {
 }
 
 TEST(Position, FindHumanKingTakesTheLastKingInScanOrder) {
-    GameState state;
-    FindHumanKing(StartingBoard(), state);
-    EXPECT_EQ(state.humanKingFile, 5);
-    EXPECT_EQ(state.humanKingRow, 1);
+    std::int16_t humanKingFile = 0;
+    std::int16_t humanKingRow = 0;
+    FindHumanKing(StartingBoard(), humanKingFile, humanKingRow);
+    EXPECT_EQ(humanKingFile, 5);
+    EXPECT_EQ(humanKingRow, 1);
 
     Board board = StartingBoard();
     board.At(6, 3) = 20;  // files outer: file 5 comes after file 3
     board.At(2, 5) = 20;
-    FindHumanKing(board, state);
-    EXPECT_EQ(state.humanKingFile, 5);
-    EXPECT_EQ(state.humanKingRow, 2);
+    FindHumanKing(board, humanKingFile, humanKingRow);
+    EXPECT_EQ(humanKingFile, 5);
+    EXPECT_EQ(humanKingRow, 2);
+
+    // A board without the person's king keeps the square found before.
+    FindHumanKing(EmptyBoard(), humanKingFile, humanKingRow);
+    EXPECT_EQ(humanKingFile, 5);
+    EXPECT_EQ(humanKingRow, 2);
 }
 
 }  // namespace

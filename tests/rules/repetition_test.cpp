@@ -16,23 +16,33 @@ TEST(Repetition, MoveStringIsBlankDigitFourTimes) {
     EXPECT_EQ(MoveString(Move{5, 2, 5, 4}), " 5 2 5 4");
 }
 
+// The two sides' draw records, as a program keeps them; side 0 and side 1.
+struct TwoSides {
+    MoveHistory history[2];
+    bool shuttles[2] = {false, false};
+
+    bool Check(int mover, const Move& move) {
+        return CheckRepetition(history[mover], shuttles[mover], shuttles[1 - mover], move);
+    }
+};
+
+constexpr int H = 0;
+constexpr int C = 1;
+
 struct Step {
-    Mover mover;
+    int mover;
     Move move;
     bool draw;
 };
 
 void Play(const std::vector<Step>& steps) {
-    GameState state;
+    TwoSides sides;
     int index = 0;
     for (const Step& step : steps) {
-        EXPECT_EQ(CheckRepetition(state, step.mover, step.move), step.draw) << "step " << index;
+        EXPECT_EQ(sides.Check(step.mover, step.move), step.draw) << "step " << index;
         ++index;
     }
 }
-
-constexpr Mover H = Mover::Human;
-constexpr Mover C = Mover::Computer;
 
 TEST(Repetition, DrawAfterTheComputersThirdShuttleMove) {
     Play({{H, kKnightOut, false},
@@ -74,25 +84,25 @@ TEST(Repetition, TheShuttleNeedsBothTheSameMoveAndTheReversedMiddle) {
                            Three{kKnightOut, Move{6, 3, 8, 3}, kKnightOut, false},
                            Three{Move{5, 2, 5, 3}, kKnightBack, kKnightOut, false},
                            Three{kKnightOut, kKnightOut, kKnightOut, false}}) {
-        GameState state;
-        for (const Move& move : {c.oldest, c.middle, c.newest}) CheckRepetition(state, H, move);
-        EXPECT_EQ(state.humanShuttles, c.flag)
+        TwoSides sides;
+        for (const Move& move : {c.oldest, c.middle, c.newest}) sides.Check(H, move);
+        EXPECT_EQ(sides.shuttles[H], c.flag)
             << MoveString(c.oldest) << "|" << MoveString(c.middle) << "|" << MoveString(c.newest);
     }
 }
 
 TEST(Repetition, AnInterruptionClearsTheFlag) {
-    GameState state;
+    TwoSides sides;
     for (const Move& move : {kKnightOut, kKnightBack, kKnightOut}) {
-        CheckRepetition(state, H, move);
+        sides.Check(H, move);
     }
-    EXPECT_TRUE(state.humanShuttles);
-    CheckRepetition(state, H, Move{5, 2, 5, 3});
-    EXPECT_FALSE(state.humanShuttles);
+    EXPECT_TRUE(sides.shuttles[H]);
+    sides.Check(H, Move{5, 2, 5, 3});
+    EXPECT_FALSE(sides.shuttles[H]);
     for (const Move& move : {kOtherOut, kOtherBack, kOtherOut}) {
-        EXPECT_FALSE(CheckRepetition(state, C, move));
+        EXPECT_FALSE(sides.Check(C, move));
     }
-    EXPECT_TRUE(state.computerShuttles);
+    EXPECT_TRUE(sides.shuttles[C]);
 }
 
 }  // namespace

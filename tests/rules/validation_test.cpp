@@ -188,7 +188,7 @@ TEST(Validation, CastlingTestsItsThreeFilesForAttack) {
 
 TEST(Validation, CastlingWritesKingAndRookAndSetsNoRights) {
     Board board = BoardFromDiagram(kCastlingReady);
-    GameState state;
+    MoveRights state;
     const MoveVerdict verdict = ValidateHumanMove(board, state, Move{5, 1, 3, 1});
     ASSERT_TRUE(verdict.accepted);
     EXPECT_EQ(board.At(1, 1), 1);
@@ -197,7 +197,6 @@ TEST(Validation, CastlingWritesKingAndRookAndSetsNoRights) {
     EXPECT_EQ(board.At(1, 4), 7);
     EXPECT_EQ(board.At(1, 5), 1);
     EXPECT_FALSE(state.humanKingMoved || state.humanRookFile1Moved || state.humanRookFile8Moved);
-    EXPECT_EQ(state.moveFound, 0) << "only the pattern test sets it";
 }
 
 TEST(Validation, RightsFollowTheSquaresNotThePieces) {
@@ -220,12 +219,11 @@ TEST(Validation, RightsFollowTheSquaresNotThePieces) {
           RightsCase{{8, 1, 7, 1}, false, false, true},
           RightsCase{{1, 2, 1, 3}, false, false, false}}) {
         Board board = BoardFromDiagram(diagram);
-        GameState state;
+        MoveRights state;
         ASSERT_TRUE(ValidateHumanMove(board, state, c.move).accepted);
         EXPECT_EQ(state.humanKingMoved, c.kingMoved);
         EXPECT_EQ(state.humanRookFile1Moved, c.rook1Moved);
         EXPECT_EQ(state.humanRookFile8Moved, c.rook8Moved);
-        EXPECT_EQ(state.moveFound, 1);
     }
 
     // The king test comes first: a king leaving the corner costs the king's right only.
@@ -238,7 +236,7 @@ TEST(Validation, RightsFollowTheSquaresNotThePieces) {
         "........"
         "........"
         "K......R");
-    GameState state;
+    MoveRights state;
     ASSERT_TRUE(ValidateHumanMove(board, state, Move{1, 1, 2, 1}).accepted);
     EXPECT_TRUE(state.humanKingMoved);
     EXPECT_FALSE(state.humanRookFile1Moved);
@@ -254,11 +252,11 @@ TEST(Validation, EnPassantLeavesThePawnForTheAcceptanceSequence) {
         "........"
         "........"
         "....K...");
-    GameState state;
+    MoveRights state;
     state.enPassantFile = 4;
     const MoveVerdict verdict = ValidateHumanMove(board, state, Move{5, 5, 4, 6});
     ASSERT_TRUE(verdict.accepted);
-    EXPECT_TRUE(state.enPassantCapture);
+    EXPECT_EQ(verdict.kind, MoveKind::EnPassant);
     EXPECT_EQ(board.At(6, 4), 2);
     EXPECT_EQ(board.At(5, 4), -2) << "removed only when the acceptance sequence asks";
     RemoveEnPassantPawn(board, verdict);
@@ -275,7 +273,7 @@ TEST(Validation, PromotionIsPendingAndDoubleStepIsRemembered) {
         "........"
         ".....P.."
         "....K...");
-    GameState state;
+    MoveRights state;
     const MoveVerdict promotion = ValidateHumanMove(board, state, Move{1, 7, 1, 8});
     ASSERT_TRUE(promotion.accepted);
     EXPECT_TRUE(promotion.promotionPending);
@@ -286,13 +284,13 @@ TEST(Validation, PromotionIsPendingAndDoubleStepIsRemembered) {
     EXPECT_EQ(state.humanDoubleStepFile, 6);
 }
 
-TEST(Validation, RefusalClearsMoveFoundAndKeepsRights) {
+TEST(Validation, RefusalKeepsRights) {
     Board board = BoardFromDiagram(kCastlingReady);
-    GameState state;
-    state.moveFound = 99;
+    MoveRights state;
+    state.humanDoubleStepFile = 3;
+    const MoveRights before = state;
     EXPECT_FALSE(ValidateHumanMove(board, state, Move{5, 1, 5, 3}).accepted);
-    EXPECT_EQ(state.moveFound, 0);
-    EXPECT_FALSE(state.humanKingMoved);
+    EXPECT_EQ(state, before);
     EXPECT_EQ(board, BoardFromDiagram(kCastlingReady));
 }
 

@@ -44,6 +44,27 @@ TEST(TwoPlayerSides, RightsFollowTheKingTheRooksAndTheCornersTaken) {
     EXPECT_FALSE(taken.rookFile8Moved) << "h7 is no corner";
 }
 
+// Each colour's check, whichever side's pieces give it; a king of either colour alone is
+// attacked by nothing.
+TEST(TwoPlayerSides, EitherColourIsInCheckFromTheOthersPieces) {
+    Board board = EmptyBoard();
+    board.At(1, 5) = piece::kKing;
+    board.At(8, 1) = -piece::kKing;
+    EXPECT_FALSE(InCheck(board, Colour::White));
+    EXPECT_FALSE(InCheck(board, Colour::Black));
+    board.At(8, 5) = -piece::kRook;  // on White's king's file
+    EXPECT_TRUE(InCheck(board, Colour::White));
+    EXPECT_FALSE(InCheck(board, Colour::Black));
+    board.At(8, 5) = piece::kEmpty;
+    board.At(1, 1) = piece::kRook;  // on Black's king's file
+    EXPECT_FALSE(InCheck(board, Colour::White));
+    EXPECT_TRUE(InCheck(board, Colour::Black));
+    EXPECT_TRUE(IsPieceOf(Colour::White, piece::kRook));
+    EXPECT_FALSE(IsPieceOf(Colour::White, piece::kEmpty));
+    EXPECT_TRUE(IsPieceOf(Colour::Black, -piece::kKing));
+    EXPECT_FALSE(IsPieceOf(Colour::Black, piece::kBorder));
+}
+
 TEST(TwoPlayerSides, OnlyAPawnsTwoRowStepOffersEnPassant) {
     Board board;
     SetUpInitialPosition(board);

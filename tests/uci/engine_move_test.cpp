@@ -16,8 +16,8 @@ UciPosition FromFen(const std::string& fen) {
                                                        : StartPosition();
 }
 
-GameState AtLevel(int level, RandomSource& random) {
-    GameState settings;
+OpponentSettings AtLevel(int level, RandomSource& random) {
+    OpponentSettings settings;
     SetLevel(settings, level, random);
     return settings;
 }
@@ -67,7 +67,7 @@ TEST(EngineMove, FixedReplyToTheKingsPawnOnlyWhenAsked) {
     UciPosition position = StartPosition();
     ASSERT_FALSE(PlayUciMove(position, "e2e4"));
     SeededRandom random(0);
-    const GameState settings = AtLevel(4, random);
+    const OpponentSettings settings = AtLevel(4, random);
     const EngineReply fixed = ChooseEngineMove(position, settings, random, true);
     EXPECT_TRUE(fixed.openingReply);
     EXPECT_EQ(MoveText(fixed), "b8c6");
@@ -116,7 +116,7 @@ TEST(EngineMove, AllowedMovesNarrowTheChoiceOnly) {
         for (int level = 1; level <= 4; ++level) {
             SeededRandom free(level);
             SeededRandom narrowed(level);
-            const GameState settings = AtLevel(level, free);
+            const OpponentSettings settings = AtLevel(level, free);
             AtLevel(level, narrowed);
             const EngineReply freeReply = ChooseEngineMove(position, settings, free, false);
             const EngineReply everyReply =

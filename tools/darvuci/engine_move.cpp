@@ -39,7 +39,7 @@ private:
 
 }  // namespace
 
-EngineReply ChooseEngineMove(const UciPosition& position, const GameState& settings,
+EngineReply ChooseEngineMove(const UciPosition& position, const OpponentSettings& settings,
                              RandomSource& random, bool openingReplyPending,
                              const AllowedMoves& allowed) {
     // The side to move is the person on the position's board; one more turn hands it the
@@ -49,33 +49,32 @@ EngineReply ChooseEngineMove(const UciPosition& position, const GameState& setti
     RotateBoard(board, work);
     const bool computerBoardTurned = !BoardIsTurned(position);
 
-    GameState state;
-    state.level = settings.level;
-    state.stopScore = settings.stopScore;
-    state.openingReplyPending = openingReplyPending;
     const int offeredFile = position.fen.mover.enPassantFile;
-    state.humanDoubleStepFile = static_cast<std::int16_t>(offeredFile == 0 ? 0 : 9 - offeredFile);
-    FindHumanKing(board, state);
+    const int humanDoubleStepFile = offeredFile == 0 ? 0 : 9 - offeredFile;
+    SearchRecord record;
+    FindHumanKing(board, record.humanKingFile, record.humanKingRow);
 
     EngineReply reply;
-    if (OpeningReply(board, state) &&
-        IsAllowed(allowed, ComputerUciMove(board, state.bestMove, computerBoardTurned))) {
+    bool replyPending = openingReplyPending;
+    if (OpeningReply(board, replyPending, record) &&
+        IsAllowed(allowed, ComputerUciMove(board, record.bestMove, computerBoardTurned))) {
         reply.openingReply = true;
     } else {
         AllowedMovesHooks hooks(board, computerBoardTurned, allowed);
-        const SearchResult result = ChooseComputerMove(board, state, random, hooks);
+        const SearchResult result =
+            ChooseComputerMove(board, settings, humanDoubleStepFile, record, random, hooks);
         reply.verdict = result.verdict;
         reply.stats = result.stats;
     }
     if (reply.verdict == SearchVerdict::MoveChosen) {
-        reply.move = ComputerUciMove(board, state.bestMove, computerBoardTurned);
+        reply.move = ComputerUciMove(board, record.bestMove, computerBoardTurned);
         // Scored again without the look-ahead of level 4, which lets the other side pass; the
         // scratch random numbers move the knight's, bishop's and rook's place term by less than
         // a fifteenth of a unit and leave the game's own numbers alone. The en passant capture
         // made as the only legal move is not a move the search scores.
-        if (!state.bestMoveEnPassant) {
+        if (!record.bestMoveEnPassant) {
             SeededRandom scratch(0);
-            const MoveScore score = ScoreComputerMove(board, state, scratch, state.bestMove);
+            const MoveScore score = ScoreComputerMove(board, record, scratch, record.bestMove);
             // The search counts an empty to-square as 1 taken; nothing is taken there.
             const bool takes = score.capturedCode != piece::kEmpty;
             reply.moveScore = score.moveScore - (takes ? 0.0f : 1.0f);

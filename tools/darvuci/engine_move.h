@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "opponent/levels.h"
 #include "opponent/random.h"
 #include "opponent/search.h"
-#include "rules/game_state.h"
 #include "tools/darvuci/uci_position.h"
 
 namespace darv {
@@ -34,7 +34,7 @@ using AllowedMoves = std::vector<UciMove>;
 // With allowed moves, the search scores every move as always but chooses only among those. The
 // computer never castles, promotes to anything but a queen, or takes en passant while it has
 // another move: when only such moves are allowed, the first of them is the answer.
-EngineReply ChooseEngineMove(const UciPosition& position, const GameState& settings,
+EngineReply ChooseEngineMove(const UciPosition& position, const OpponentSettings& settings,
                              RandomSource& random, bool openingReplyPending,
                              const AllowedMoves& allowed = {});
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "opponent/levels.h"
 #include "opponent/random.h"
-#include "rules/game_state.h"
 #include "tools/darvuci/background_job.h"
 #include "tools/darvuci/best_move_gate.h"
 #include "tools/darvuci/engine_move.h"
@@ -67,7 +67,7 @@ private:
     SeedSource clockSeed_;
     std::optional<std::uint8_t> fixedSeed_;  // none while Seed is "random"
     SeededRandom random_;
-    GameState settings_;  // level and stopScore
+    OpponentSettings settings_;
     bool avoidRepetition_ = false;
     // None after a refused "position": "go" must not answer for another game.
     std::optional<UciPosition> position_;

@@ -23,8 +23,8 @@ EndChoice ShowEndOfGame(GameScreen& screen, KeyReader& keyReader, std::string_vi
 
 EndChoice ShowEndOfGame(Game& game, std::string_view mateMessage, bool eraseThinkingFigure) {
     const EndSound sound =
-        game.endMessage == mateMessage ? EndSound::MateTune : EndSound::RisingSweeps;
-    return ShowEndOfGame(game.screen, game.keys, game.endMessage, sound, eraseThinkingFigure);
+        game.EndMessage() == mateMessage ? EndSound::MateTune : EndSound::RisingSweeps;
+    return ShowEndOfGame(game.screen, game.keys, game.EndMessage(), sound, eraseThinkingFigure);
 }
 
 }  // namespace darv

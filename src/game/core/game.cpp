@@ -24,15 +24,25 @@ Game::Game(Platform& machine, const ScreenProfile& profile, CursorProfile cursor
       keys(machine.keyboard, machine.pointer, machine.display),
       clock(machine.clock, machine.display),
       printer(machine.printer, screen, keys, clock),
-      entry(machine, screen, keys, board, state, cursor),
+      entry(machine, screen, keys, board, turn.moveFound, cursor),
       recorder(machine.disk, machine.clock, machine.recordView,
                GameRecordFileName(machine.settings.gameRecord.value_or("").string())),
       inProgress(machine.disk, machine.snapshots.keep) {
     SetUpInitialPosition(board);
 }
 
+void Game::PersonTakesBlack() {
+    humanColour = -1;
+    MakeHumanBlack(board);
+}
+
+void Game::TakeUpSavedPosition(const Board& saved, std::int16_t savedHumanColour) {
+    board = saved;
+    humanColour = savedHumanColour;
+}
+
 void RecordMove(Game& game, const Move& screenMove, PieceCode promotion, std::string_view mover) {
-    game.recorder.AddMove(game.board, screenMove, game.state.humanColour, promotion,
+    game.recorder.AddMove(game.board, screenMove, game.humanColour, promotion,
                           MoveClockSeconds(game.clock), mover);
 }
 

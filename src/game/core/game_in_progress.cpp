@@ -21,17 +21,19 @@ std::string TextAt(const Adapter& display, int row, int column, int count) {
     return text;
 }
 
-GameSnapshot SnapshotOf(Game& game) {
+GameSnapshot SnapshotOf(Game& game, const SnapshotState& programState) {
     const Adapter& display = game.platform.display;
     GameSnapshot snapshot;
     snapshot.handoff = game.handoff;
     snapshot.board = game.board;
     snapshot.shown = game.shown;
-    snapshot.state = game.state;
-    snapshot.takeBackAllowed = game.takeBackAllowed;
+    snapshot.state = programState;
+    snapshot.state.humanColour = game.humanColour;
+    snapshot.state.turn = game.turn;
+    snapshot.takeBackAllowed = game.TakeBackAllowed();
     snapshot.moveMinutes = game.clock.moveMinutes;
     snapshot.moveSeconds = game.clock.moveSeconds;
-    snapshot.clockRow = game.clock.clockRow;
+    snapshot.clockRow = game.clock.ClockRow();
     const MoveClock::Between between = game.clock.SinceUpdate();
     snapshot.uncountedSeconds = between.uncountedSeconds;
     snapshot.ticksSinceUpdate = between.ticksSinceUpdate;
@@ -46,7 +48,7 @@ GameSnapshot SnapshotOf(Game& game) {
     snapshot.secondLegendPage = game.screen.CurrentLegendPage() == LegendPage::Second;
     snapshot.coordinatesShown = game.screen.CoordinatesShown();
     snapshot.joystickInput = game.entry.JoystickInput();
-    snapshot.printerOn = game.printer.printerOn;
+    snapshot.printerOn = game.printer.PrinterOn();
     snapshot.movesOnPage = game.printer.movesOnPage;
     if (const GameRecord* record = game.recorder.Current()) snapshot.record = *record;
     snapshot.recordWritten = game.recorder.Written();
@@ -62,10 +64,10 @@ std::string_view Body(std::string_view text) {
 }  // namespace
 
 void GameInProgress::Keep(Game& game, std::string_view program, std::string_view turn,
-                          std::vector<long long> programValues) {
+                          std::vector<long long> programValues, const SnapshotState& programState) {
     if (!keep_) return;
     TakeWrittenMark(game);
-    GameSnapshot snapshot = SnapshotOf(game);
+    GameSnapshot snapshot = SnapshotOf(game, programState);
     snapshot.program = program;
     snapshot.turn = turn;
     snapshot.programValues = std::move(programValues);
@@ -122,13 +124,17 @@ void RestoreGame(Game& game, const SnapshotFound& found) {
     const GameSnapshot& snapshot = found.snapshot;
     GameScreen& screen = game.screen;
     Adapter& display = game.platform.display;
-    game.board = snapshot.board;
-    game.state = snapshot.state;
-    game.takeBackAllowed = snapshot.takeBackAllowed;
+    game.TakeUpSavedPosition(snapshot.board, snapshot.state.humanColour);
+    game.turn = snapshot.state.turn;
+    if (snapshot.takeBackAllowed) {
+        game.AllowTakeBack();
+    } else {
+        game.ForbidTakeBack();
+    }
 
     screen.SetSoundOn(snapshot.soundOn);
     screen.ResetDisplay();
-    screen.DrawBoardScreen(game.board, game.shown, game.state.humanColour);
+    screen.DrawBoardScreen(game.board, game.shown, game.humanColour);
     // Drawing the board settles the take-back copy on it; the game's own comes after.
     game.shown = snapshot.shown;
     if (snapshot.secondLegendPage) {
@@ -145,10 +151,10 @@ void RestoreGame(Game& game, const SnapshotFound& found) {
 
     game.clock.moveMinutes = snapshot.moveMinutes;
     game.clock.moveSeconds = snapshot.moveSeconds;
-    game.clock.clockRow = snapshot.clockRow;
+    game.clock.ShowOnRow(snapshot.clockRow);
     game.clock.GoOnFrom({snapshot.uncountedSeconds, snapshot.ticksSinceUpdate});
     game.entry.SetJoystickInput(snapshot.joystickInput);
-    game.printer.printerOn = snapshot.printerOn;
+    game.printer.SwitchLog(snapshot.printerOn);
     game.printer.movesOnPage = snapshot.movesOnPage;
     if (snapshot.record) game.recorder.Resume(*snapshot.record, snapshot.recordWritten);
     game.inProgress.Resumed(found.text);

@@ -23,9 +23,11 @@ public:
     GameInProgress(Disk& disk, bool keep) : disk_(disk), keep_(keep) {}
 
     // The game as it stands at the start of a turn, at the program's named place in its turn
-    // cycle; written only when it changed since the last time.
+    // cycle, with what the program keeps beside the game (its values, and its part of the
+    // state: the game's own part is taken from the game); written only when it changed since
+    // the last time.
     void Keep(Game& game, std::string_view program, std::string_view turn,
-              std::vector<long long> programValues);
+              std::vector<long long> programValues, const SnapshotState& programState);
     // The game ends or is left: its record written (in place of the unfinished game that the
     // page may have written already) and the snapshot emptied.
     void Finish(Game& game, GameEnd end);
@@ -56,9 +58,9 @@ std::optional<SnapshotFound> ReadGameInProgress(Disk& disk, std::string_view pro
                                                 const std::vector<std::string_view>& turns,
                                                 const ProgramValuesCheck& valuesFit);
 
-// Puts the snapshot's game in place and draws its screen as it stood: the boards, the state,
-// the switches, the clocks and the fields, and the record so far. The program then enters its
-// turn cycle at the snapshot's turn.
+// Puts the snapshot's game in place and draws its screen as it stood: the boards, the game's
+// part of the state, the switches, the clocks and the fields, and the record so far. The
+// program takes up its own part of the state and enters its turn cycle at the snapshot's turn.
 void RestoreGame(Game& game, const SnapshotFound& found);
 
 }  // namespace darv

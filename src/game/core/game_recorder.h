@@ -9,7 +9,7 @@
 #include "platform/disk.h"
 #include "platform/game_record_view.h"
 #include "rules/board.h"
-#include "rules/game_state.h"
+#include "rules/move.h"
 
 namespace darv {
 

@@ -69,16 +69,17 @@ void WriteBoard(std::string& text, std::string_view key, auto at) {
     }
 }
 
-void WriteState(std::string& text, const GameState& s) {
+void WriteState(std::string& text, const SnapshotState& s) {
+    const MoveRights& r = s.rights;
     text += Line("colour", {s.humanColour});
     text += Line("king", {s.humanKingFile, s.humanKingRow});
-    text += Line("castling", {s.humanKingMoved, s.humanRookFile1Moved, s.humanRookFile8Moved});
-    text += Line("enpassant", {s.enPassantFile, s.humanDoubleStepFile, s.enPassantCapture});
+    text += Line("castling", {r.humanKingMoved, r.humanRookFile1Moved, r.humanRookFile8Moved});
+    text += Line("enpassant", {r.enPassantFile, r.humanDoubleStepFile, s.turn.enPassantCapture});
     text += Line("checks", {s.computerInCheck, s.humanInCheck, s.computerPromotes});
     text += "level " + Number(s.level) + ' ' + Number(s.stopScore) + '\n';
-    text += Line("selfplay",
-                 {s.selfPlay, static_cast<int>(s.playingSide), s.openingReplyPending, s.moveFound});
-    const Move& e = s.enteredMove;
+    text += Line("selfplay", {s.selfPlay, s.playingSide, s.openingReplyPending,
+                              static_cast<int>(s.turn.moveFound)});
+    const Move& e = s.turn.enteredMove;
     text += Line("entered", {e.fromFile, e.fromRow, e.toFile, e.toRow});
     const Move& b = s.bestMove;
     text += Line("best", {b.fromFile, b.fromRow, b.toFile, b.toRow, s.bestMoveEnPassant}) +
@@ -258,7 +259,15 @@ bool ReadMove(std::optional<std::vector<int>> numbers, Move& move) {
     return true;
 }
 
-bool ReadState(LineReader& lines, GameState& s) {
+// The three values moveFound takes; nothing for any other.
+std::optional<MoveFound> MoveFoundOf(int value) {
+    for (const MoveFound found : {MoveFound::None, MoveFound::Found, MoveFound::NewTurn}) {
+        if (value == static_cast<int>(found)) return found;
+    }
+    return std::nullopt;
+}
+
+bool ReadState(LineReader& lines, SnapshotState& s) {
     const auto colour = Numbers(lines.Take("colour"), 1, -1, 1);
     const auto king = Numbers(lines.Take("king"), 2, 0, 9);
     const auto castling = Numbers(lines.Take("castling"), 3, 0, 1);
@@ -273,10 +282,11 @@ bool ReadState(LineReader& lines, GameState& s) {
         blank == std::string_view::npos ? std::nullopt : FloatOf(levelLine->substr(blank + 1));
     const auto selfPlay = Numbers(lines.Take("selfplay"), 4, -1, 99);
     if (!level || !stopScore || !selfPlay || (*selfPlay)[0] > 1 || (*selfPlay)[0] < 0 ||
-        std::abs((*selfPlay)[1]) != 1 || (*selfPlay)[2] < 0 || (*selfPlay)[2] > 1) {
+        std::abs((*selfPlay)[1]) != 1 || (*selfPlay)[2] < 0 || (*selfPlay)[2] > 1 ||
+        !MoveFoundOf((*selfPlay)[3])) {
         return false;
     }
-    if (!ReadMove(Numbers(lines.Take("entered"), 4, 0, 9), s.enteredMove)) return false;
+    if (!ReadMove(Numbers(lines.Take("entered"), 4, 0, 9), s.turn.enteredMove)) return false;
     const auto best = Numbers(lines.Take("best"), 5, 0, 9);
     const std::optional<std::string_view> scoreLine = lines.Take("score");
     const std::optional<float> score = scoreLine ? FloatOf(*scoreLine) : std::nullopt;
@@ -289,21 +299,21 @@ bool ReadState(LineReader& lines, GameState& s) {
     s.humanColour = Short((*colour)[0]);
     s.humanKingFile = Short((*king)[0]);
     s.humanKingRow = Short((*king)[1]);
-    s.humanKingMoved = (*castling)[0] != 0;
-    s.humanRookFile1Moved = (*castling)[1] != 0;
-    s.humanRookFile8Moved = (*castling)[2] != 0;
-    s.enPassantFile = Short((*enPassant)[0]);
-    s.humanDoubleStepFile = Short((*enPassant)[1]);
-    s.enPassantCapture = (*enPassant)[2] != 0;
+    s.rights.humanKingMoved = (*castling)[0] != 0;
+    s.rights.humanRookFile1Moved = (*castling)[1] != 0;
+    s.rights.humanRookFile8Moved = (*castling)[2] != 0;
+    s.rights.enPassantFile = Short((*enPassant)[0]);
+    s.rights.humanDoubleStepFile = Short((*enPassant)[1]);
+    s.turn.enPassantCapture = (*enPassant)[2] != 0;
     s.computerInCheck = (*checks)[0] != 0;
     s.humanInCheck = (*checks)[1] != 0;
     s.computerPromotes = (*checks)[2] != 0;
     s.level = Short((*level)[0]);
     s.stopScore = *stopScore;
     s.selfPlay = (*selfPlay)[0] != 0;
-    s.playingSide = (*selfPlay)[1] == 1 ? PlayingSide::OwnSide : PlayingSide::PersonsSide;
+    s.playingSide = Short((*selfPlay)[1]);
     s.openingReplyPending = (*selfPlay)[2] != 0;
-    s.moveFound = Short((*selfPlay)[3]);
+    s.turn.moveFound = *MoveFoundOf((*selfPlay)[3]);
     s.bestMoveEnPassant = (*best)[4] != 0;
     s.bestScore = *score;
     s.humanMoveHistory = {(*human)[0], (*human)[1], (*human)[2]};

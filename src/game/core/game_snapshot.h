@@ -6,11 +6,44 @@
 #include <vector>
 
 #include "game/core/game_record.h"
+#include "game/core/turn_state.h"
 #include "platform/adapter/handoff_block.h"
 #include "rules/board.h"
-#include "rules/game_state.h"
+#include "rules/move.h"
+#include "rules/move_rights.h"
+#include "rules/repetition.h"
 
 namespace darv {
+
+// The values of the game's parts in the snapshot, in the places where its file keeps them: what
+// both programs keep in the game (humanColour, the turn's record), the rights the rules take,
+// and what a program keeps beside the game. The one-player program fills in its opponent's
+// settings, its search's record and its turn cycle; the two-player program keeps White's and
+// Black's draw records in the person's and the computer's places, and nothing of the rest.
+struct SnapshotState {
+    std::int16_t humanColour = 1;
+    TurnState turn;
+    MoveRights rights;
+
+    std::int16_t humanKingFile = 0;
+    std::int16_t humanKingRow = 0;
+    Move bestMove;
+    bool bestMoveEnPassant = false;
+    float bestScore = 0.0f;
+    std::int16_t level = 0;
+    float stopScore = 0.0f;
+
+    bool selfPlay = false;
+    std::int16_t playingSide = 1;  // +1 the engine's own side, -1 the person's
+    bool openingReplyPending = false;
+    bool computerInCheck = false;
+    bool humanInCheck = false;
+    bool computerPromotes = false;
+    MoveHistory humanMoveHistory;
+    MoveHistory computerMoveHistory;
+    bool humanShuttles = false;
+    bool computerShuttles = false;
+};
 
 // The game in progress as it stood at a move prompt, with everything a program needs to go on
 // with it after the host lost it (the page reloaded, its tab closed): which program, where in
@@ -28,7 +61,7 @@ struct GameSnapshot {
 
     Board board;
     ShownBoard shown;
-    GameState state;
+    SnapshotState state;
     bool takeBackAllowed = false;
 
     int moveMinutes = 0;

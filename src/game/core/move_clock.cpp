@@ -66,7 +66,7 @@ void MoveClock::ShowMoveClock() {
     const auto digit = [](int value) { return static_cast<char>('0' + value % 10); };
     const std::string shown{digit(moveMinutes / 10), digit(moveMinutes), ':',
                             digit(moveSeconds / 10), digit(moveSeconds)};
-    display_.PrintAt(clockRow, layout::kClockColumn, shown);
+    display_.PrintAt(clockRow_, layout::kClockColumn, shown);
 }
 
 }  // namespace darv

@@ -33,14 +33,18 @@ public:
     Between SinceUpdate() const;
     void GoOnFrom(const Between& between);
 
-    // 23 while the person moves, 22 while the computer moves; set by the turn cycle.
-    int clockRow = 23;
+    // The turn cycle says whose clock it is: row 23 while the person (or White) moves, row 22
+    // while the computer (or Black) moves. Each row keeps the time last shown on it.
+    void ShowOnRow(int row) { clockRow_ = row; }
+    int ClockRow() const { return clockRow_; }
+
     int moveSeconds = 0;  // 0..59
     int moveMinutes = 0;  // 0 upwards; only the last two digits are shown
     int clockTick = 0;    // low byte of the tick count at the last update
     int clockSecond = 0;  // seconds field of the time of day at the last update
 
 private:
+    int clockRow_ = 23;
     Clock& clock_;
     Adapter& display_;
     // Steady-clock reading of the last whole second counted.

@@ -3,7 +3,7 @@
 namespace darv {
 
 void RedrawMove(Game& game, const Move& move, MoveKind kind, int castlingRow) {
-    const int humanColour = game.state.humanColour;
+    const int humanColour = game.humanColour;
     if (kind == MoveKind::Castling) {
         for (int file = 1; file <= 8; ++file) {
             game.screen.DrawSquare(game.board, castlingRow, file, humanColour);
@@ -17,7 +17,7 @@ void RedrawMove(Game& game, const Move& move, MoveKind kind, int castlingRow) {
 
 void RemoveCapturedPawn(Game& game, SquareIndex square) {
     game.board[square] = piece::kEmpty;
-    game.screen.DrawSquare(game.board, RowOf(square), FileOf(square), game.state.humanColour);
+    game.screen.DrawSquare(game.board, RowOf(square), FileOf(square), game.humanColour);
 }
 
 }  // namespace darv

@@ -115,7 +115,7 @@ bool PrinterLog::PrinterTrouble() {
     keys_.WaitKey();
     screen_.ClearMessagePanel();
     if (keys_.FirstCode() == keys::kEscape) {
-        printerOn = false;
+        printerOn_ = false;
         screen_.ShowSwitchState(Switch::Printer, false);
         return false;
     }

@@ -29,17 +29,26 @@ public:
     PrinterLog(Printer& printer, GameScreen& screen, KeyReader& keys, MoveClock& clock)
         : printer_(printer), screen_(screen), keys_(keys), clock_(clock) {}
 
-    // Prints the entry of the move just made (the caller checks printerOn),
+    // PRT: the log on or off (printerOn).
+    void SwitchLog(bool on) { printerOn_ = on; }
+    bool PrinterOn() const { return printerOn_; }
+
+    // The entry of the move just made, while the log is on.
+    void LogMove(const Board& board, int humanColour, const EnteredSquares& move) {
+        if (printerOn_) PrintMoveRecord(board, humanColour, move);
+    }
+
+    // Prints the entry of the move just made, whether the log is on or not,
     // the form feed of a full page included, as one write to the printer.
     // A printer failure opens the printer dialogue: Escape turns the log off
     // and drops the entry, any other key prints the whole entry again. It
     // always returns; no printer failure stops the program.
     void PrintMoveRecord(const Board& board, int humanColour, const EnteredSquares& move);
 
-    bool printerOn = false;
     int movesOnPage = 0;  // entries since the last form feed, 0..4
 
 private:
+    bool printerOn_ = false;
     // The dialogue in the message panel; true when the entry is to be printed again.
     bool PrinterTrouble();
 

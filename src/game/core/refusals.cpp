@@ -53,7 +53,7 @@ void ShowRefusal(GameScreen& screen, KeyReader& keys, RefusalReason reason) {
 }
 
 void RefuseMove(Game& game, RefusalReason reason) {
-    game.state.moveFound = 0;
+    game.turn.Refuse();
     ShowRefusal(game.screen, game.keys, reason);
 }
 

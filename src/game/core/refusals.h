@@ -14,7 +14,7 @@ namespace darv {
 // caller starts the move entry again without restarting the clock.
 void ShowRefusal(GameScreen& screen, KeyReader& keys, RefusalReason reason);
 
-// A move refused: the refusal shown, and moveFound left at 0 so that the
+// A move refused: the refusal shown, and moveFound left at None so that the
 // entry that follows keeps the clock running.
 void RefuseMove(Game& game, RefusalReason reason);
 

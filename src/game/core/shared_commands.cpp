@@ -14,8 +14,8 @@ CommandResult ShowOtherLegendPage(GameScreen& screen) {
 }
 
 CommandResult SwitchPrinter(GameScreen& screen, PrinterLog& printer) {
-    printer.printerOn = !printer.printerOn;
-    screen.ShowSwitchState(Switch::Printer, printer.printerOn);
+    printer.SwitchLog(!printer.PrinterOn());
+    screen.ShowSwitchState(Switch::Printer, printer.PrinterOn());
     return CommandResult::Resume();
 }
 
@@ -58,7 +58,7 @@ CommandResult ClearBoard(Game& game, ClearShownBoard alsoShown) {
         for (int row = 1; row <= 8; ++row) {
             game.board.At(row, file) = piece::kEmpty;
             if (alsoShown == ClearShownBoard::Yes) game.shown.At(row, file) = piece::kEmpty;
-            game.screen.DrawSquare(game.board, row, file, game.state.humanColour);
+            game.screen.DrawSquare(game.board, row, file, game.humanColour);
         }
     }
     game.entry.LeaveBoardEditor();
@@ -82,8 +82,7 @@ std::optional<SavedGame> ContinueSavedGame(Game& game) {
     DiskDialogueServices services = DiskServicesOf(game);
     const ContinueExit exit = ContinueGame(services);
     if (exit.kind == ContinueExit::Kind::NewGame) return std::nullopt;
-    game.board = exit.game.board;
-    game.state.humanColour = exit.game.humanColour;
+    game.TakeUpSavedPosition(exit.game.board, exit.game.humanColour);
     RedrawGameScreen(game);
     return exit.game;
 }
@@ -93,7 +92,7 @@ DiskDialogueServices DiskServicesOf(Game& game) {
 }
 
 void RedrawGameScreen(Game& game) {
-    game.screen.DrawBoardScreen(game.board, game.shown, game.state.humanColour);
+    game.screen.DrawBoardScreen(game.board, game.shown, game.humanColour);
     if (game.screen.CoordinatesShown()) game.screen.SetCoordinatesShown(true);
 }
 
@@ -106,7 +105,7 @@ void PlaceEditedPiece(Game& game, int file, int row, std::optional<EditedPiece> 
     }
     game.board.At(row, file) = code;
     game.shown.At(row, file) = code;
-    game.screen.DrawSquare(game.board, row, file, game.state.humanColour);
+    game.screen.DrawSquare(game.board, row, file, game.humanColour);
 }
 
 }  // namespace darv

@@ -9,7 +9,7 @@ namespace {
 
 bool EndsInMate(Game& game, MateVerdict verdict) {
     if (verdict == MateVerdict::Mated) {
-        game.endMessage = end_messages::kMate;
+        game.EndWith(end_messages::kMate);
         return true;
     }
     game.screen.AnnounceCheck();
@@ -18,12 +18,12 @@ bool EndsInMate(Game& game, MateVerdict verdict) {
 
 }  // namespace
 
-bool TestMateOrAnnounceCheck(Game& game) {
-    return EndsInMate(game, DecideComputerMate(game.board, game.state));
+bool TestMateOrAnnounceCheck(Game& game, const MoveRights& rights) {
+    return EndsInMate(game, DecideComputerMate(game.board, rights));
 }
 
-bool TestHumanMateOrAnnounceCheck(Game& game) {
-    return EndsInMate(game, DecideHumanMate(game.board, game.state));
+bool TestHumanMateOrAnnounceCheck(Game& game, const MoveRights& rights) {
+    return EndsInMate(game, DecideHumanMate(game.board, rights));
 }
 
 }  // namespace darv

@@ -51,15 +51,63 @@ constexpr std::pair<Darv1State, std::string_view> kResumePoints[] = {
     {Darv1State::AfterComputerMove, "AfterComputerMove"},
 };
 
-std::optional<std::string_view> ResumePointName(Darv1State state, const GameState& gameState) {
+std::optional<std::string_view> ResumePointName(Darv1State state, const CycleState& cycle) {
     // In self-play the engine's turn for the person's side runs on the board turned for it.
-    if (state == Darv1State::ComputerTurn && gameState.playingSide != PlayingSide::OwnSide) {
+    if (state == Darv1State::ComputerTurn && cycle.EngineMovesPersonsSide()) {
         return std::nullopt;
     }
     for (const auto& [point, name] : kResumePoints) {
         if (point == state) return name;
     }
     return std::nullopt;
+}
+
+// What the one-player program keeps beside the game, in the snapshot's places: the rights, the
+// opponent's settings and its search's record, and the turn cycle.
+SnapshotState StateOf(const Darv1Game& program) {
+    const CycleState& cycle = program.cycle;
+    const SearchRecord& search = program.search;
+    SnapshotState state;
+    state.rights = program.rights;
+    state.humanKingFile = search.humanKingFile;
+    state.humanKingRow = search.humanKingRow;
+    state.bestMove = search.bestMove;
+    state.bestMoveEnPassant = search.bestMoveEnPassant;
+    state.bestScore = search.bestScore;
+    state.level = program.opponent.level;
+    state.stopScore = program.opponent.stopScore;
+    state.selfPlay = cycle.selfPlay;
+    state.playingSide = static_cast<std::int16_t>(cycle.playingSide);
+    state.openingReplyPending = cycle.openingReplyPending;
+    state.computerInCheck = cycle.computerInCheck;
+    state.humanInCheck = cycle.humanInCheck;
+    state.computerPromotes = cycle.computerPromotes;
+    state.humanMoveHistory = cycle.humanMoveHistory;
+    state.computerMoveHistory = cycle.computerMoveHistory;
+    state.humanShuttles = cycle.humanShuttles;
+    state.computerShuttles = cycle.computerShuttles;
+    return state;
+}
+
+void TakeUpState(Darv1Game& program, const SnapshotState& state) {
+    CycleState& cycle = program.cycle;
+    program.rights = state.rights;
+    program.search = {.humanKingFile = state.humanKingFile,
+                      .humanKingRow = state.humanKingRow,
+                      .bestMove = state.bestMove,
+                      .bestMoveEnPassant = state.bestMoveEnPassant,
+                      .bestScore = state.bestScore};
+    program.opponent = {.level = state.level, .stopScore = state.stopScore};
+    cycle.selfPlay = state.selfPlay;
+    cycle.playingSide = state.playingSide == 1 ? PlayingSide::OwnSide : PlayingSide::PersonsSide;
+    cycle.openingReplyPending = state.openingReplyPending;
+    cycle.computerInCheck = state.computerInCheck;
+    cycle.humanInCheck = state.humanInCheck;
+    cycle.computerPromotes = state.computerPromotes;
+    cycle.humanMoveHistory = state.humanMoveHistory;
+    cycle.computerMoveHistory = state.computerMoveHistory;
+    cycle.humanShuttles = state.humanShuttles;
+    cycle.computerShuttles = state.computerShuttles;
 }
 
 // The game kept in its snapshot, when the platform asks to take it up and it is one of this
@@ -78,6 +126,7 @@ std::optional<SnapshotFound> KeptGame(Platform& platform) {
 Darv1State TakeUp(Darv1Game& program, const SnapshotFound& found) {
     program.random.SetState(static_cast<std::uint32_t>(found.snapshot.programValues[0]));
     RestoreGame(program.game, found);
+    TakeUpState(program, found.snapshot.state);
     for (const auto& [point, name] : kResumePoints) {
         if (name == found.snapshot.turn) return point;
     }
@@ -90,9 +139,10 @@ Darv1State RunDarv1Game(Darv1Game& game, Darv1State first) {
     const Darv1State last = RunMainLoop(
         first,
         [&game](Darv1State state) {
-            if (const auto turn = ResumePointName(state, game.game.state)) {
+            if (const auto turn = ResumePointName(state, game.cycle)) {
                 // The computer's random numbers go on where they stood.
-                game.game.inProgress.Keep(game.game, kDarv1Name, *turn, {game.random.State()});
+                game.game.inProgress.Keep(game.game, kDarv1Name, *turn, {game.random.State()},
+                                          StateOf(game));
             }
             const Darv1Event event = RunState(game, state);
             const std::optional<Darv1State> next = NextState(state, event);

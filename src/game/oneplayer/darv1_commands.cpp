@@ -7,7 +7,9 @@
 
 namespace darv {
 
-Darv1Commands::Darv1Commands(Game& game, RandomSource& random) : game_(game), random_(random) {
+Darv1Commands::Darv1Commands(Game& game, CycleState& cycle, OpponentSettings& opponent,
+                             RandomSource& random)
+    : game_(game), cycle_(cycle), opponent_(opponent), random_(random) {
     GameScreen& screen = game_.screen;
     const auto F = FunctionKeySlot;
     normal_[F(1)] = [&screen] { return SwitchSound(screen); };
@@ -34,13 +36,13 @@ Darv1Commands::Darv1Commands(Game& game, RandomSource& random) : game_(game), ra
 CommandResult Darv1Commands::SwitchSelfPlay() {
     GameScreen& screen = game_.screen;
     screen.ClearLegendLine();
-    if (game_.state.selfPlay) {
-        game_.state.selfPlay = false;
+    if (cycle_.selfPlay) {
+        cycle_.StopSelfPlay();
         screen.ShowSwitchState(Switch::SelfPlay, false);
         return CommandResult::Resume();
     }
     screen.ClearMessagePanel();
-    game_.state.selfPlay = true;
+    cycle_.StartSelfPlay();
     screen.ShowSwitchState(Switch::SelfPlay, true);
     // Takes any labels away and shows the current legend page again.
     screen.SetCoordinatesShown(false);
@@ -49,17 +51,16 @@ CommandResult Darv1Commands::SwitchSelfPlay() {
 
 CommandResult Darv1Commands::ExchangeSides() {
     GameScreen& screen = game_.screen;
-    GameState& state = game_.state;
     screen.ClearLegendLine();
     screen.ClearMessagePanel();
-    state.humanColour = static_cast<std::int16_t>(-state.humanColour);
+    game_.ExchangeColours();
     RotateBoard(game_.board, game_.shown);
-    screen.RedrawAllSquares(game_.board, game_.shown, state.humanColour);
-    screen.DrawClockPanel(state.humanColour);
-    state.openingReplyPending = false;
+    screen.RedrawAllSquares(game_.board, game_.shown, game_.humanColour);
+    screen.DrawClockPanel(game_.humanColour);
+    cycle_.DropOpeningReply();
     // The take-back copy now holds the turned position: nothing of the
     // person's is left to take back until he has moved again.
-    game_.takeBackAllowed = false;
+    game_.ForbidTakeBack();
     return CommandResult::EndEntry(EntryOutcome::OtherSideMoves);
 }
 
@@ -67,12 +68,12 @@ CommandResult Darv1Commands::ChangeLevel() {
     GameScreen& screen = game_.screen;
     KeyReader& keyReader = game_.keys;
     screen.ClearLegendLine();
-    screen.ShowLevelQuestion(game_.state.level);
+    screen.ShowLevelQuestion(opponent_.level);
     do {
         keyReader.WaitKey();
     } while (keyReader.FirstCode() != keys::kEnter);
     screen.ShowLevelChoice();
-    SetLevel(keyReader, game_.state, random_);
+    SetLevel(keyReader, opponent_, random_);
     screen.ClearLevelDialogue();
     if (screen.CoordinatesShown()) {
         screen.SetCoordinatesShown(true);
@@ -87,8 +88,8 @@ CommandResult Darv1Commands::ComputerMovesNext() {
     game_.screen.ClearMessagePanel();
     game_.entry.LeaveBoardEditor();
     // A position set up by hand holds no move of the person's to take back.
-    game_.takeBackAllowed = false;
-    game_.recorder.AfterEdit(game_.board, game_.state.humanColour, Other(PositiveSide(game_)));
+    game_.ForbidTakeBack();
+    game_.recorder.AfterEdit(game_.board, game_.humanColour, Other(PositiveSide(game_)));
     return CommandResult::EndEntry(EntryOutcome::OtherSideMoves);
 }
 
@@ -96,17 +97,16 @@ CommandResult Darv1Commands::PersonMovesNext() {
     GameScreen& screen = game_.screen;
     screen.ClearLegendLine();
     game_.entry.LeaveBoardEditor();
-    game_.recorder.AfterEdit(game_.board, game_.state.humanColour, PositiveSide(game_));
+    game_.recorder.AfterEdit(game_.board, game_.humanColour, PositiveSide(game_));
     if (screen.CoordinatesShown()) screen.SetCoordinatesShown(true);
     return CommandResult::EndEntry(EntryOutcome::EnterAgain);
 }
 
 CommandResult Darv1Commands::SaveGame() {
-    const GameState& state = game_.state;
     const SavedGame saved{.board = game_.board,
-                          .humanColour = state.humanColour,
-                          .level = state.level,
-                          .stopScore = state.stopScore,
+                          .humanColour = game_.humanColour,
+                          .level = opponent_.level,
+                          .stopScore = opponent_.stopScore,
                           .lastNumber = kOnePlayerLastNumber};
     return SaveGameCommand(game_, saved);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/core/game.h"
+#include "game/oneplayer/cycle_state.h"
 #include "input/function_keys.h"
+#include "opponent/levels.h"
 #include "opponent/random.h"
 
 namespace darv {
@@ -10,7 +12,7 @@ namespace darv {
 // normal move entry, the board editor and the self-play search.
 class Darv1Commands {
 public:
-    Darv1Commands(Game& game, RandomSource& random);
+    Darv1Commands(Game& game, CycleState& cycle, OpponentSettings& opponent, RandomSource& random);
     Darv1Commands(const Darv1Commands&) = delete;
     Darv1Commands& operator=(const Darv1Commands&) = delete;
 
@@ -38,6 +40,8 @@ public:
 
 private:
     Game& game_;
+    CycleState& cycle_;
+    OpponentSettings& opponent_;
     RandomSource& random_;
     FunctionKeyTable normal_;
     FunctionKeyTable editor_;

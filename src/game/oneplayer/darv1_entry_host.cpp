@@ -10,7 +10,7 @@ const FunctionKeyTable& Darv1EntryHost::FunctionKeys(InputMode mode) {
 
 void Darv1EntryHost::PlaceEditedPiece(int file, int row, std::optional<EditedPiece> piece) {
     const EditorColour personsColour =
-        game_.state.humanColour == 1 ? EditorColour::White : EditorColour::Black;
+        game_.humanColour == 1 ? EditorColour::White : EditorColour::Black;
     darv::PlaceEditedPiece(game_, file, row, piece, personsColour);
 }
 

@@ -15,10 +15,9 @@ inline std::string ComputerName(int level) {
 
 // A new game record from the board as it stands: the event names the level, the person's
 // colour is the Player's.
-inline void BeginDarv1Record(Game& game, Colour toMove) {
-    const int level = game.state.level;
+inline void BeginDarv1Record(Game& game, int level, Colour toMove) {
     const bool personWhite = PositiveSide(game) == Colour::White;
-    game.recorder.Begin(game.board, game.state.humanColour, toMove,
+    game.recorder.Begin(game.board, game.humanColour, toMove,
                         {.event = "DARV1 level " + std::to_string(level),
                          .white = personWhite ? std::string(kPersonName) : ComputerName(level),
                          .black = personWhite ? ComputerName(level) : std::string(kPersonName)});

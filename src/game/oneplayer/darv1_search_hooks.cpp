@@ -7,14 +7,14 @@ namespace darv {
 SearchPoll Darv1SearchHooks::PollKey() {
     KeyReader& keyReader = game_.keys;
     if (keyReader.Poll().empty()) return SearchPoll::Nothing;
-    if (game_.state.selfPlay) {
+    if (cycle_.selfPlay) {
         if (!keyReader.IsExtended()) return SearchPoll::Nothing;
         // Every command of the self-play table returns to the search.
         DispatchFunctionKey(keyReader, commands_.SelfPlayTable());
         return SearchPoll::SkipEarlyStop;
     }
-    const bool takeBack =
-        keyReader.FirstCode() == keys::kEscape && !searchBegunInSelfPlay_ && game_.takeBackAllowed;
+    const bool takeBack = keyReader.FirstCode() == keys::kEscape && !searchBegunInSelfPlay_ &&
+                          game_.TakeBackAllowed();
     return takeBack ? SearchPoll::TakeBack : SearchPoll::Nothing;
 }
 

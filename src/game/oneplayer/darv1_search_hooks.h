@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/core/game.h"
+#include "game/oneplayer/cycle_state.h"
 #include "game/oneplayer/darv1_commands.h"
 #include "opponent/search.h"
 
@@ -12,7 +13,8 @@ namespace darv {
 // and keeps the move clock running while it thinks.
 class Darv1SearchHooks final : public SearchHooks {
 public:
-    Darv1SearchHooks(Game& game, Darv1Commands& commands) : game_(game), commands_(commands) {}
+    Darv1SearchHooks(Game& game, const CycleState& cycle, Darv1Commands& commands)
+        : game_(game), cycle_(cycle), commands_(commands) {}
 
     // Called as a search begins. A search begun in self-play makes its move
     // even when SLF switches self-play off during it (the board may stand
@@ -31,6 +33,7 @@ public:
 
 private:
     Game& game_;
+    const CycleState& cycle_;
     Darv1Commands& commands_;
     std::uint32_t ticksSinceClockLook_ = 0;
     bool searchBegunInSelfPlay_ = false;

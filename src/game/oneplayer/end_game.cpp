@@ -14,7 +14,7 @@ GameEnd EndOf(std::string_view endMessage) {
 }  // namespace
 
 Darv1Event EndGame(Darv1Game& program) {
-    program.game.inProgress.Finish(program.game, EndOf(program.game.endMessage));
+    program.game.inProgress.Finish(program.game, EndOf(program.game.EndMessage()));
     const EndChoice choice =
         ShowEndOfGame(program.game, end_messages::kMate, /*eraseThinkingFigure=*/true);
     return choice == EndChoice::Restart ? Darv1Event::RestartChosen : Darv1Event::EndChosen;

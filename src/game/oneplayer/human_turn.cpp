@@ -20,23 +20,21 @@ namespace {
 Darv1Event AcceptHumanMove(Darv1Game& program, const MoveVerdict& verdict, const Move& move,
                            const EnteredSquares& squares) {
     Game& game = program.game;
-    GameState& state = game.state;
     GameScreen& screen = game.screen;
     RedrawMove(game, move, verdict.kind, /*castlingRow=*/1);
     // ShownBoard still holds the position before this move.
-    game.takeBackAllowed = true;
-    if (game.printer.printerOn)
-        game.printer.PrintMoveRecord(game.board, state.humanColour, squares);
-    if (CheckRepetition(state, Mover::Human, move)) {
+    game.AllowTakeBack();
+    game.printer.LogMove(game.board, game.humanColour, squares);
+    if (program.cycle.HumanSideRepeats(move)) {
         RecordMove(game, move, 0, kPersonName);
-        screen.DrawSquare(game.board, move.fromRow, move.fromFile, state.humanColour);
-        screen.DrawSquare(game.board, move.toRow, move.toFile, state.humanColour);
-        game.endMessage = end_messages::kDraw;
+        screen.DrawSquare(game.board, move.fromRow, move.fromFile, game.humanColour);
+        screen.DrawSquare(game.board, move.toRow, move.toFile, game.humanColour);
+        game.EndWith(end_messages::kDraw);
         return Darv1Event::GameOver;
     }
     if (verdict.promotionPending) {
         game.board.At(move.toRow, move.toFile) = PromptPromotion(screen, game.keys);
-        screen.DrawSquare(game.board, move.toRow, move.toFile, state.humanColour);
+        screen.DrawSquare(game.board, move.toRow, move.toFile, game.humanColour);
         screen.ClearMessagePanel();
     }
     // The record takes the board as it stands after the move, without the pawn taken.
@@ -44,15 +42,16 @@ Darv1Event AcceptHumanMove(Darv1Game& program, const MoveVerdict& verdict, const
         RemoveCapturedPawn(game, verdict.enPassantPawnSquare);
     }
     RecordMove(game, move, game.board.At(move.toRow, move.toFile), kPersonName);
-    const bool openingReply = OpeningReply(game.board, state);
-    if (!openingReply || !FixedReplyPlayable(game.board, state.bestMove)) {
+    const bool openingReply =
+        OpeningReply(game.board, program.cycle.openingReplyPending, program.search);
+    if (!openingReply || !FixedReplyPlayable(game.board, program.search.bestMove)) {
         return Darv1Event::PersonMoved;
     }
     // The reply to the king's pawn is made at once, without the check test
     // and without a search.
-    game.clock.clockRow = layout::kComputerClockRow;
+    game.clock.ShowOnRow(layout::kComputerClockRow);
     game.clock.StartMoveClock();
-    program.madeMove = MakeComputerMove(game.board, game.shown, state);
+    program.MakeChosenMove();
     return Darv1Event::OpeningReplyMade;
 }
 
@@ -65,22 +64,21 @@ Darv1Event Refuse(Game& game, RefusalReason reason) {
 
 Darv1Event HumanTurn(Darv1Game& program) {
     Game& game = program.game;
-    GameState& state = game.state;
     GameScreen& screen = game.screen;
-    game.clock.clockRow = layout::kHumanClockRow;
-    state.playingSide = PlayingSide::OwnSide;
+    game.clock.ShowOnRow(layout::kHumanClockRow);
+    program.cycle.BeginHumanTurn();
 
     // Mate and stalemate of the person are decided on his legal moves when
     // his turn begins, so that a person without a move is not left to try
     // moves that are all refused.
-    switch (DecideHumanMate(game.board, state)) {
+    switch (DecideHumanMate(game.board, program.rights)) {
         case MateVerdict::HasWayOut:
             break;
         case MateVerdict::Mated:
-            game.endMessage = end_messages::kMate;
+            game.EndWith(end_messages::kMate);
             return Darv1Event::GameOver;
         case MateVerdict::Stalemated:
-            game.endMessage = end_messages::kStalemate;
+            game.EndWith(end_messages::kStalemate);
             return Darv1Event::GameOver;
     }
 
@@ -108,16 +106,17 @@ Darv1Event HumanTurn(Darv1Game& program) {
             break;
     }
 
-    state.moveFound = 0;
+    const EnteredSquares squares = game.entry.Entered();
+    const Move move = MoveOf(squares);
+    game.turn.BeginValidation(move);
     if (outcome == EntryOutcome::SelfPlayStarted) {
-        // The engine takes over the person's side first; no squares were entered.
+        // The engine takes over the person's side first; the squares are not used.
         screen.ShowSelfPlayLegend();
         return Darv1Event::SelfPlayStarted;
     }
-    const EnteredSquares squares = game.entry.Entered();
-    const Move move = MoveOf(squares);
-    const MoveVerdict verdict = ValidateHumanMove(game.board, state, move);
+    const MoveVerdict verdict = ValidateHumanMove(game.board, program.rights, move);
     if (!verdict.accepted) return Refuse(game, verdict.reason);
+    game.turn.Accept(verdict.kind);
     return AcceptHumanMove(program, verdict, move, squares);
 }
 

@@ -16,13 +16,13 @@ int NumericValueOf(const std::string& key) {
 
 }  // namespace
 
-void SetLevel(KeyReader& keyReader, GameState& state, RandomSource& random) {
+void SetLevel(KeyReader& keyReader, OpponentSettings& settings, RandomSource& random) {
     for (;;) {
         const std::string& key = keyReader.WaitKey();
-        if (key.size() == 1 && key[0] == keys::kEnter && state.stopScore != 0.0f) return;
+        if (key.size() == 1 && key[0] == keys::kEnter && settings.stopScore != 0.0f) return;
         const int level = NumericValueOf(key);
         if (level >= 1 && level <= 4) {
-            SetLevel(state, level, random);
+            SetLevel(settings, level, random);
             return;
         }
     }

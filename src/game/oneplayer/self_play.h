@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/board.h"
-#include "rules/game_state.h"
+#include "rules/move_rights.h"
 
 namespace darv {
 
@@ -10,10 +10,10 @@ namespace darv {
 // Besides the position this carries the one piece of move state that belongs
 // to a side: the file of the pawn that has just stepped two rows, which is
 // the en passant chance of the side that moves next.
-void TurnBoardForOtherSide(Board& board, ShownBoard& shown, GameState& state);
+void TurnBoardForOtherSide(Board& board, ShownBoard& shown, MoveRights& rights);
 
 // The person's pawn on the square becomes a queen in both boards; returns
 // whether the queen gives check from there.
-bool PromoteHumanPawn(Board& board, ShownBoard& shown, GameState& state, SquareIndex square);
+bool PromoteHumanPawn(Board& board, ShownBoard& shown, SquareIndex square);
 
 }  // namespace darv

@@ -4,7 +4,6 @@
 #include "game/oneplayer/darv1_turns.h"
 #include "game/oneplayer/level_prompt.h"
 #include "game/saved/disk_dialogues.h"
-#include "rules/position.h"
 
 namespace darv {
 
@@ -22,27 +21,25 @@ Darv1Event StartUp(Darv1Game& program) {
 Darv1Event NewGame(Darv1Game& program) {
     Game& game = program.game;
     Adapter& display = game.platform.display;
-    GameState& state = game.state;
     display.ClearScreen();
     display.PrintAt(2, 1, "Enter LEVEL of play");
     display.PrintAt(4, 1, "1-(beginner) thru 4-(advanced) ?");
-    SetLevel(game.keys, state, program.random);
+    SetLevel(game.keys, program.opponent, program.random);
 
     display.ClearScreen();
     display.PrintAt(2, 2, "Do you want WHITE pieces? <Y/N>");
     for (;;) {
         const std::string& key = game.keys.WaitKey();
         if (key == "Y") {
-            game.screen.DrawBoardScreen(game.board, game.shown, state.humanColour);
-            state.openingReplyPending = true;
-            BeginDarv1Record(game, Colour::White);
+            game.screen.DrawBoardScreen(game.board, game.shown, game.humanColour);
+            program.cycle.AwaitOpeningReply();
+            BeginDarv1Record(game, program.opponent.level, Colour::White);
             return Darv1Event::PersonTakesWhite;
         }
         if (key == "N") {
-            state.humanColour = -1;
-            MakeHumanBlack(game.board);
-            game.screen.DrawBoardScreen(game.board, game.shown, state.humanColour);
-            BeginDarv1Record(game, Colour::White);
+            game.PersonTakesBlack();
+            game.screen.DrawBoardScreen(game.board, game.shown, game.humanColour);
+            BeginDarv1Record(game, program.opponent.level, Colour::White);
             return Darv1Event::PersonTakesBlack;
         }
     }
@@ -53,9 +50,8 @@ Darv1Event ContinueGame(Darv1Game& program) {
     if (!saved) return Darv1Event::NewGameChosen;
     // Only the position, the colour and the level were kept; every other
     // value is as the start-up left it. The person moves first.
-    program.game.state.level = saved->level;
-    program.game.state.stopScore = saved->stopScore;
-    BeginDarv1Record(program.game, PositiveSide(program.game));
+    program.opponent = {.level = saved->level, .stopScore = saved->stopScore};
+    BeginDarv1Record(program.game, program.opponent.level, PositiveSide(program.game));
     return Darv1Event::GameLoaded;
 }
 

@@ -17,14 +17,14 @@ namespace {
 void PrepareGame(Darv1Game& program, const SetPosition& position) {
     Game& game = program.game;
     game.board = BoardFromPicture(position.picture);
-    game.state.humanColour = static_cast<std::int16_t>(position.humanColour);
-    SetLevel(game.state, position.level, program.random);
-    game.state.openingReplyPending = position.openingReplyPending;
+    game.humanColour = static_cast<std::int16_t>(position.humanColour);
+    SetLevel(program.opponent, position.level, program.random);
+    if (position.openingReplyPending) program.cycle.AwaitOpeningReply();
     game.screen.ResetDisplay();
     game.screen.SetHorizontalSync();
-    game.screen.DrawBoardScreen(game.board, game.shown, game.state.humanColour);
+    game.screen.DrawBoardScreen(game.board, game.shown, game.humanColour);
     if (position.selfPlay) {
-        game.state.selfPlay = true;
+        program.cycle.StartSelfPlay();
         game.screen.ShowSelfPlayLegend();
     }
 }
