@@ -10,9 +10,10 @@ PACKAGES := cmake make g++ pkg-config libsdl2-dev libpng-dev libgtest-dev libgmo
 # The window's own test runs on a virtual display, and the launcher's test types into it through
 # XTest; the installation test validates the desktop entry and the metainfo.
 TEST_PACKAGES := $(PACKAGES) xvfb xauth libxtst-dev desktop-file-utils appstream
-# The browser page: Debian's Emscripten builds it, and its test drives Debian's Chromium through
+# The browser page: Debian's Emscripten builds it, the build machine's compiler draws its icons
+# (darvicon), gzip and brotli compress it; its test drives Debian's Chromium through
 # puppeteer-core from npm (which comes with Node.js).
-WEB_PACKAGES := emscripten nodejs
+WEB_PACKAGES := emscripten nodejs cmake make g++ libpng-dev brotli
 WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium
 WEB_PORT ?= 8080
 # Debian's Emscripten runs its tools on the system's Node.js with Debian's JavaScript modules.
@@ -115,7 +116,8 @@ web: deps
 web-serve: web
 	node web/serve.mjs build/web/page $(WEB_PORT)
 
-# The page in headless Chromium, played through its keys and compared with the headless backend.
+# The page in headless Chromium, played through its keys and compared with the headless backend;
+# then its speed as a phone sees it, printed (a benchmark, not a test).
 web-test: web
 	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_TEST_PACKAGES)"
 	@if [ ! -x "$(DARVSCRIPT)" ]; then \
@@ -124,6 +126,7 @@ web-test: web
 	fi
 	cd web/test && npm ci --no-audit --no-fund
 	DARVSCRIPT=$(abspath $(DARVSCRIPT)) DARV_PAGE=$(abspath build/web/page) node --test web/test/*_test.mjs
+	DARV_PAGE=$(abspath build/web/page) node web/test/speed_bench.mjs
 
 build-release: deps
 	cmake --preset release

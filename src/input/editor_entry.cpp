@@ -3,28 +3,17 @@
 
 #include "input/entry_texts.h"
 #include "input/move_entry.h"
+#include "rules/board.h"
 #include "screen/texts.h"
 
 namespace darv {
 namespace {
 
+// The keys are read in capitals: P N B R Q K, the letters of the pieces' kinds.
 std::optional<PieceCode> PieceOfLetter(char letter) {
-    switch (letter) {
-        case 'P':
-            return piece::kPawn;
-        case 'N':
-            return piece::kKnight;
-        case 'B':
-            return piece::kBishop;
-        case 'R':
-            return piece::kRook;
-        case 'Q':
-            return piece::kQueen;
-        case 'K':
-            return piece::kKing;
-        default:
-            return std::nullopt;
-    }
+    const PieceCode kind = KindOfLetter(letter);
+    if (kind == 0 || letter < 'A' || letter > 'Z') return std::nullopt;
+    return kind;
 }
 
 }  // namespace

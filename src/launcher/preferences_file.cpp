@@ -55,7 +55,7 @@ std::optional<DisplaySettings> ParsePreferences(std::string_view text) {
 }
 
 DiskResult<DisplaySettings> ReadPreferences(Disk& disk) {
-    auto contents = disk.Read(kPreferencesFile);
+    auto contents = disk.Read(kPreferencesFile, kPreferencesMaxBytes);
     if (const auto* failure = std::get_if<DiskError>(&contents)) return *failure;
     const auto settings = ParsePreferences(std::get<std::string>(contents));
     if (!settings) return DiskError::Other;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 namespace darv {
 
 inline constexpr std::string_view kPreferencesFile = "DARVOLT.PRF";
+// The most the preferences are read of: the launcher writes two numbers in nine bytes, and a
+// file that is larger by far is damaged (a pipe, a device, a padded file).
+inline constexpr std::size_t kPreferencesMaxBytes = 256;
 
 // One line of two numbers in numeric output, colourDisplay then
 // horizontalSync: " 1  45 " and carriage return, line feed.

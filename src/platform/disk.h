@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,6 +15,9 @@ enum class DiskError {
     NotReady,
     MediaError,
     DiskFull,
+    // A name that holds no regular file: a pipe, a device, a folder.
+    NotAFile,
+    // Anything else, a file that cannot be understood or is larger than it can be included.
     Other,
 };
 
@@ -27,12 +31,15 @@ public:
     // Names in the directory matching a pattern where '?' stands for any one
     // character (as "DARVOLT.GM?"), sorted; FileNotFound when none matches.
     virtual DiskResult<std::vector<std::string>> List(std::string_view pattern) = 0;
-    virtual DiskResult<std::string> Read(std::string_view name) = 0;
+    // The whole file, which must be a regular file of at most maxBytes: anything else (a pipe,
+    // a device, a larger file) is a damaged file, read no further. Never waits for a writer.
+    virtual DiskResult<std::string> Read(std::string_view name, std::size_t maxBytes) = 0;
     // Never destroys an existing file on failure: the new contents are
     // written beside it and renamed into place.
     virtual DiskError Write(std::string_view name, std::string_view contents) = 0;
     // Adds the contents at the end of the file, which is made when missing.
-    // All or nothing: a failed append leaves the file as it was.
+    // All or nothing: a failed append leaves the file as it was. Only a regular
+    // file is added to; the call never waits for a reader.
     virtual DiskError Append(std::string_view name, std::string_view contents) = 0;
 };
 

@@ -64,25 +64,35 @@ constexpr bool IsPlayingSquare(int row, int file) {
     return row >= 1 && row <= 8 && file >= 1 && file <= 8;
 }
 
+// The letters of the pieces' kinds, as chess programs write them in capitals: the one table of
+// them in the system.
+struct KindAndLetter {
+    PieceCode kind;
+    char letter;
+};
+inline constexpr KindAndLetter kPieceLetters[] = {
+    {piece::kPawn, 'P'}, {piece::kKnight, 'N'}, {piece::kBishop, 'B'},
+    {piece::kRook, 'R'}, {piece::kQueen, 'Q'},  {piece::kKing, 'K'},
+};
+
 // The letter of a piece's kind, P N B R Q K, whatever its side; a blank for an empty square
 // and for a code outside the piece table.
 constexpr char KindLetter(PieceCode code) {
-    switch (code < 0 ? -code : code) {
-        case piece::kPawn:
-            return 'P';
-        case piece::kKnight:
-            return 'N';
-        case piece::kBishop:
-            return 'B';
-        case piece::kRook:
-            return 'R';
-        case piece::kQueen:
-            return 'Q';
-        case piece::kKing:
-            return 'K';
-        default:
-            return ' ';
+    const PieceCode kind = code < 0 ? static_cast<PieceCode>(-code) : code;
+    for (const KindAndLetter& entry : kPieceLetters) {
+        if (entry.kind == kind) return entry.letter;
     }
+    return ' ';
+}
+
+// The kind a letter names, in either case; 0 for any other character.
+constexpr PieceCode KindOfLetter(char letter) {
+    const char upper =
+        letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+    for (const KindAndLetter& entry : kPieceLetters) {
+        if (entry.letter == upper) return entry.kind;
+    }
+    return 0;
 }
 
 // The position as last settled and drawn; rows and files 1..8 are used.

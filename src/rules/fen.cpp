@@ -7,28 +7,7 @@
 
 namespace darv {
 
-namespace {
-
-std::optional<PieceCode> CodeOfLetter(char letter) {
-    switch (std::tolower(static_cast<unsigned char>(letter))) {
-        case 'p':
-            return piece::kPawn;
-        case 'n':
-            return piece::kKnight;
-        case 'b':
-            return piece::kBishop;
-        case 'r':
-            return piece::kRook;
-        case 'q':
-            return piece::kQueen;
-        case 'k':
-            return piece::kKing;
-        default:
-            return std::nullopt;
-    }
-}
-
-std::optional<Board> ReadPlacement(std::string_view placement) {
+std::optional<Board> PlacementFromFen(std::string_view placement) {
     Board board = EmptyBoard();
     int row = 8;
     int file = 1;
@@ -41,15 +20,40 @@ std::optional<Board> ReadPlacement(std::string_view placement) {
             file += c - '0';
             if (file > 9) return std::nullopt;
         } else {
-            const std::optional<PieceCode> code = CodeOfLetter(c);
-            if (!code || file > 8) return std::nullopt;
+            const PieceCode code = KindOfLetter(c);
+            if (code == 0 || file > 8) return std::nullopt;
             const bool white = std::isupper(static_cast<unsigned char>(c)) != 0;
-            board.At(row, file++) = white ? *code : static_cast<PieceCode>(-*code);
+            board.At(row, file++) = white ? code : static_cast<PieceCode>(-code);
         }
     }
     if (row != 1 || file != 9) return std::nullopt;
     return board;
 }
+
+std::string FenPlacement(const Board& board) {
+    std::string placement;
+    for (int row = 8; row >= 1; --row) {
+        int empty = 0;
+        for (int file = 1; file <= 8; ++file) {
+            const PieceCode code = board.At(row, file);
+            if (code == piece::kEmpty) {
+                ++empty;
+                continue;
+            }
+            if (empty > 0) placement += static_cast<char>('0' + empty);
+            empty = 0;
+            const char letter = KindLetter(code);
+            placement += code > 0
+                             ? letter
+                             : static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        }
+        if (empty > 0) placement += static_cast<char>('0' + empty);
+        if (row > 1) placement += '/';
+    }
+    return placement;
+}
+
+namespace {
 
 // Splits off the next blank-separated field.
 std::string_view NextField(std::string_view& text) {
@@ -80,7 +84,7 @@ std::optional<FenPosition> BoardFromFen(std::string_view fen) {
     const std::string_view castling = NextField(fen);
     const std::string_view enPassant = NextField(fen);
 
-    std::optional<Board> board = ReadPlacement(placement);
+    std::optional<Board> board = PlacementFromFen(placement);
     if (!board || (side != "w" && side != "b")) return std::nullopt;
 
     FenPosition position;

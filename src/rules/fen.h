@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "rules/board.h"
@@ -19,5 +20,12 @@ struct FenPosition {
 };
 
 std::optional<FenPosition> BoardFromFen(std::string_view fen);
+
+// The first field of a FEN text on the real squares, not turned: White's pieces positive, row 1
+// the first rank, file 1 the a-file.
+std::optional<Board> PlacementFromFen(std::string_view placement);
+
+// The first field of a FEN text for a board on the real squares, White's pieces positive.
+std::string FenPlacement(const Board& board);
 
 }  // namespace darv

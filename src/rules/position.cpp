@@ -108,6 +108,15 @@ void TurnEnPassantFiles(MoveRights& rights) {
     rights.humanDoubleStepFile = turned(computerStep);
 }
 
+bool SameSquares(const Board& board, const ShownBoard& shown) {
+    for (int row = 1; row <= 8; ++row) {
+        for (int file = 1; file <= 8; ++file) {
+            if (shown.At(row, file) != board.At(row, file)) return false;
+        }
+    }
+    return true;
+}
+
 void CopyBoardToShown(const Board& board, ShownBoard& shown) {
     for (int row = 1; row <= 8; ++row) {
         for (int file = 1; file <= 8; ++file) shown.At(row, file) = board.At(row, file);

@@ -33,6 +33,9 @@ Board TurnedBoard(const Board& board);
 // either side becomes the other side's, seen from the other end of the board.
 void TurnEnPassantFiles(MoveRights& rights);
 
+// Whether the 64 playing squares of board and shown hold the same codes.
+bool SameSquares(const Board& board, const ShownBoard& shown);
+
 // Copies the 64 playing squares of board into shown.
 void CopyBoardToShown(const Board& board, ShownBoard& shown);
 

@@ -35,7 +35,7 @@ CommandResult Darv2Commands::SaveGame() {
 CommandResult Darv2Commands::BlackMovesNext() {
     game_.entry.LeaveBoardEditor();
     players_.sideToMove = Colour::Black;
-    game_.recorder.AfterEdit(game_.board, game_.humanColour, Side::Black);
+    game_.recorder.AfterEdit(game_.board, game_.humanColour, Colour::Black);
     // A position set up by hand holds no move to take back.
     game_.ForbidTakeBack();
     return CommandResult::EndEntry(EntryOutcome::EnterAgain);
@@ -45,7 +45,7 @@ CommandResult Darv2Commands::WhiteMovesNext() {
     game_.entry.LeaveBoardEditor();
     game_.screen.ClearMessagePanel();
     players_.sideToMove = Colour::White;
-    game_.recorder.AfterEdit(game_.board, game_.humanColour, Side::White);
+    game_.recorder.AfterEdit(game_.board, game_.humanColour, Colour::White);
     game_.ForbidTakeBack();
     return CommandResult::EndEntry(EntryOutcome::EnterAgain);
 }

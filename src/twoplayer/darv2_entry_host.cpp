@@ -20,9 +20,10 @@ void Darv2EntryHost::MoveBegun() {
 }
 
 bool Darv2EntryHost::TakeBackOnEscape() {
-    if (!game_.TakeBackAllowed()) return false;
+    // Nothing is taken back when the copy holds no other position than the board's.
+    if (!game_.TakeBackAllowed() || SameSquares(game_.board, game_.shown)) return false;
     RestoreBoardFromShown(game_.board, game_.shown);
-    game_.recorder.TakeBack();
+    game_.recorder.TakeBack(game_.board, game_.humanColour);
     game_.screen.RedrawAllSquares(game_.board, game_.shown, game_.humanColour);
     players_.PassTurn();
     game_.ForbidTakeBack();

@@ -94,12 +94,13 @@ Darv2Event AcceptMove(Darv2Game& program, const MoveVerdict& verdict, const Move
         game.screen.DrawSquare(game.board, move.toRow, move.toFile, game.humanColour);
         game.screen.ClearMessagePanel();
     }
+    // The record takes the board as it stands after the move, without the pawn taken.
+    if (takenPawn) RemoveCapturedPawn(game, *takenPawn);
     RecordMove(game, move, game.board.At(move.toRow, move.toFile), ColourName(mover));
     if (promotes && CheckTestEndsGame(game, players, mover, std::nullopt, 0)) {
         return Darv2Event::GameOver;
     }
     players.enPassantFile = static_cast<std::int16_t>(enPassantFile);
-    if (takenPawn) RemoveCapturedPawn(game, *takenPawn);
     players.PassTurn();
     game.AllowTakeBack();
     return Darv2Event::MoveMade;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "rules/board.h"
+#include "rules/colour.h"
 #include "rules/move.h"
 #include "rules/validation.h"
 
@@ -12,11 +13,6 @@ namespace darv {
 // The two players: White's pieces are the positive codes, Black's the
 // negative ones, and White starts at the bottom. The position is never
 // turned between them.
-enum class Colour { White, Black };
-
-constexpr Colour Other(Colour colour) {
-    return colour == Colour::White ? Colour::Black : Colour::White;
-}
 
 // The colour's name, as the game record calls its player.
 constexpr std::string_view ColourName(Colour colour) {

@@ -11,8 +11,7 @@ namespace {
 
 void BeginDarv2Record(Darv2Game& program) {
     Game& game = program.game;
-    const Side toMove = program.players.sideToMove == Colour::White ? Side::White : Side::Black;
-    game.recorder.Begin(game.board, game.humanColour, toMove,
+    game.recorder.Begin(game.board, game.humanColour, program.players.sideToMove,
                         {.event = "DARV2", .white = "White", .black = "Black"});
 }
 

@@ -44,8 +44,8 @@ GameSnapshot AGameInProgress() {
     snapshot.movesOnPage = 3;
     GameRecord record(ChessPosition::Standard(), {"DARV1 level 3", "Player", "Computer"},
                       "2026.12.31");
-    record.AddMove({ChessSquareAt(4, 1), ChessSquareAt(4, 3), ' '}, 12, "Player");
-    record.AddMove({ChessSquareAt(1, 7), ChessSquareAt(2, 5), ' '}, 0, "Computer level 3");
+    record.AddMove(*ParseLongAlgebraic("e2e4"), 12, "Player");
+    record.AddMove(*ParseLongAlgebraic("b8c6"), 0, "Computer level 3");
     snapshot.record = record;
     snapshot.recordWritten = "[Event \"DARV1 level 3\"]\n\n1. e4 *\n\n";
     return snapshot;
@@ -73,15 +73,15 @@ TEST(GameSnapshotTest, AGameWithoutRecordOrFromAnEditedPosition) {
     snapshot.record.reset();
     snapshot.recordWritten.reset();
     EXPECT_EQ(SnapshotText(*ParseSnapshot(SnapshotText(snapshot))), SnapshotText(snapshot));
-    const std::optional<ChessPosition> edited =
-        ChessPosition::FromFen("4k3/8/8/3pP3/8/8/8/4K2R w K d6 0 31");
+    const auto read = PositionFromFen("4k3/8/8/3pP3/8/8/8/4K2R w K d6 0 31");
+    const ChessPosition* edited = std::get_if<ChessPosition>(&read);
     ASSERT_TRUE(edited);
     EXPECT_EQ(edited->Fen(), "4k3/8/8/3pP3/8/8/8/4K2R w K d6 0 31");
     snapshot.record = GameRecord(*edited, {"DARV2", "White", "Black"}, "2026.12.31");
-    snapshot.record->AddMove({ChessSquareAt(4, 4), ChessSquareAt(3, 5), ' '}, 3, "White");
-    const std::optional<GameSnapshot> read = ParseSnapshot(SnapshotText(snapshot));
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->record->Pgn(GameEnd::Unfinished), snapshot.record->Pgn(GameEnd::Unfinished));
+    snapshot.record->AddMove(*ParseLongAlgebraic("e5d6"), 3, "White");
+    const std::optional<GameSnapshot> again = ParseSnapshot(SnapshotText(snapshot));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->record->Pgn(GameEnd::Unfinished), snapshot.record->Pgn(GameEnd::Unfinished));
 }
 
 // Each damage, made to a sound text, leaves no game.

@@ -137,7 +137,9 @@ public:
     DiskResult<std::vector<std::string>> List(std::string_view) override {
         return DiskError::FileNotFound;
     }
-    DiskResult<std::string> Read(std::string_view) override { return DiskError::FileNotFound; }
+    DiskResult<std::string> Read(std::string_view, std::size_t) override {
+        return DiskError::FileNotFound;
+    }
     DiskError Write(std::string_view, std::string_view) override { return DiskError::Other; }
     DiskError Append(std::string_view, std::string_view) override { return DiskError::Other; }
 };

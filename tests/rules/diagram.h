@@ -19,28 +19,10 @@ inline Board BoardFromDiagram(std::string_view diagram) {
         assert(square < 64);
         const int row = 8 - square / 8;
         const int file = 1 + square % 8;
-        PieceCode code = piece::kEmpty;
-        switch (c | 0x20) {
-            case 'p':
-                code = piece::kPawn;
-                break;
-            case 'n':
-                code = piece::kKnight;
-                break;
-            case 'b':
-                code = piece::kBishop;
-                break;
-            case 'r':
-                code = piece::kRook;
-                break;
-            case 'q':
-                code = piece::kQueen;
-                break;
-            case 'k':
-                code = piece::kKing;
-                break;
-            default:
-                assert(c == '.');
+        PieceCode code = KindOfLetter(c);
+        if (code == 0) {
+            assert(c == '.');
+            code = piece::kEmpty;
         }
         if (c >= 'a' && c <= 'z') code = static_cast<PieceCode>(-code);
         board.At(row, file) = code;

@@ -125,10 +125,10 @@ int main(int argc, char** argv) {
         const darv::SoakReport& r = soak.report;
         std::printf(
             "%-8s seed %llu: %ld keys, %ld steps, %ld lives, %ld restarts, %ld saves read "
-            "back (%ld counted), %ld long runs, %.1f s (%.0f keys/s): %s\n",
+            "back (%ld counted), %ld games replayed, %ld long runs, %.1f s (%.0f keys/s): %s\n",
             soak.options.program.c_str(), static_cast<unsigned long long>(soak.options.seed),
-            r.keys, r.steps, r.lives, r.restarts, r.savesChecked, r.piecesChecked, r.longRuns,
-            soak.seconds, soak.seconds > 0 ? r.keys / soak.seconds : 0.0,
+            r.keys, r.steps, r.lives, r.restarts, r.savesChecked, r.piecesChecked, r.gamesReplayed,
+            r.longRuns, soak.seconds, soak.seconds > 0 ? r.keys / soak.seconds : 0.0,
             r.fault ? "FAULT" : "no fault");
         if (!r.fault) continue;
         ++failed;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "apps/all_programs.h"
+#include "common/pgn_reader.h"
 #include "game/saved/saved_game.h"
 #include "launcher/preferences_file.h"
 #include "piece_census.h"
@@ -35,6 +36,20 @@ bool IsGameFileName(std::string_view name) {
            name[10] <= 'Z';
 }
 
+// The games just added to the record, each replayed move for move by the strict reader.
+std::optional<std::string> ReplayAddedGames(std::string_view added, SoakReport& report) {
+    std::string error;
+    const std::vector<testing::PgnGame> games = testing::ReadPgnFile(added, error);
+    if (!error.empty()) return error;
+    for (const testing::PgnGame& game : games) {
+        ++report.gamesReplayed;
+        if (std::string wrong = testing::CheckPgnGame(game); !wrong.empty()) {
+            return "game " + std::to_string(report.gamesReplayed) + ": " + wrong;
+        }
+    }
+    return std::nullopt;
+}
+
 // The files of a diskette folder and what the soak last saw in them.
 class DiskWatch {
 public:
@@ -53,10 +68,17 @@ public:
             std::string contents = ReadFile(entry.path());
             std::string& seen = seen_[name];
             if (contents == seen) continue;
-            // Games are only ever added to the record, each one whole.
+            // Games are only ever added to the record, each one whole, and each one opens in a
+            // strict chess program.
             if (record && !contents.starts_with(seen)) return name + " lost what it held";
+            if (record) {
+                auto wrong =
+                    ReplayAddedGames(std::string_view(contents).substr(seen.size()), report);
+                seen = std::move(contents);
+                if (wrong) return name + ": " + *wrong;
+                continue;
+            }
             seen = std::move(contents);
-            if (record) continue;
             ++report.savesChecked;
             if (preferences) {
                 if (!ParsePreferences(seen)) return name + " does not read back as settings";

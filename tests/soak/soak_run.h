@@ -32,6 +32,7 @@ struct SoakReport {
     long restarts = 0;       // Ctrl+R
     long savesChecked = 0;   // game and settings files read back after they changed
     long piecesChecked = 0;  // of those, the ones whose pieces were counted
+    long gamesReplayed = 0;  // games added to the record, replayed by the strict reader
     long longRuns = 0;       // waits that reached the limit (the computer playing itself)
     // What went wrong, and the steps of the failing life as a darvscript
     // script that replays them.

@@ -1,11 +1,13 @@
-// darvicon OUTDIR: draws the desktop icon with the game's own drawing strings
-// (a white king on a dark square, as the board shows it) and writes it in the
-// hicolor sizes as OUTDIR/NxN/apps/darvolt.png.
+// darvicon OUTDIR [SIZE...]: draws the desktop icon with the game's own drawing
+// strings (a white king on a dark square, as the board shows it) and writes it
+// as OUTDIR/NxN/apps/darvolt.png in the given sizes, by default the hicolor
+// ones of the desktop (the browser page asks for 192 and 512).
 
 #include <png.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -104,12 +106,23 @@ bool WriteRgbaPng(const std::filesystem::path& file, const std::vector<std::uint
 }  // namespace darv
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: darvicon OUTDIR" << std::endl;
+    if (argc < 2) {
+        std::cerr << "usage: darvicon OUTDIR [SIZE...]" << std::endl;
         return 2;
     }
+    std::vector<int> sizes;
+    for (int i = 2; i < argc; ++i) {
+        const int size = std::atoi(argv[i]);
+        if (size < 1 || size > 4096 || std::to_string(size) != argv[i]) {
+            std::cerr << "darvicon: size " << argv[i] << " is not a number from 1 to 4096"
+                      << std::endl;
+            return 2;
+        }
+        sizes.push_back(size);
+    }
+    if (sizes.empty()) sizes = {16, 22, 24, 32, 48, 64, 128, 256};
     const darv::Frame frame = darv::DrawKingSquare();
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : sizes) {
         const std::string name = std::to_string(size) + "x" + std::to_string(size);
         const std::filesystem::path folder = std::filesystem::path(argv[1]) / name / "apps";
         std::error_code error;

@@ -5,20 +5,16 @@
 #include <string_view>
 #include <variant>
 
-#include "rules/fen.h"
+#include "rules/chess_position.h"
 #include "rules/legal_moves.h"
 #include "tools/darvuci/uci_move.h"
 
 namespace darv {
 
-// A chess position as the interface sees it: the board turned so that the side to move is the
-// person (positive pieces, row 1 at the bottom), each side's rights seen from its own row 1, and
-// the two move counters of the FEN text.
-struct UciPosition {
-    FenPosition fen;
-    int halfmoveClock = 0;
-    int fullmoveNumber = 1;
-};
+// A chess position as the interface sees it is the rules' chess position: the board turned so
+// that the side to move is the person (positive pieces, row 1 at the bottom), each side's rights
+// seen from its own row 1, and the two move counters of the FEN text.
+using UciPosition = ChessPosition;
 
 struct UciError {
     std::string message;
@@ -26,25 +22,30 @@ struct UciError {
 
 // Whether Black's pieces stand at the bottom of the board, so squares are turned.
 inline bool BoardIsTurned(const UciPosition& position) {
-    return !position.fen.whiteToMove;
+    return position.BoardIsTurned();
 }
 
-UciPosition StartPosition();
+inline UciPosition StartPosition() {
+    return ChessPosition::Standard();
+}
 
-// Reads a FEN text of four to six fields; a fullmove number 0 is read as 1. Refuses positions the
-// rules cannot play: a side without exactly one king, a pawn on a back rank, the side not to move
-// in check. A castling right whose king or rook is not at home, and an en passant square without
-// the pawn that has just stepped past it, are dropped.
+// Reads a FEN text as PositionFromFen does.
 std::variant<UciPosition, UciError> ParseFenPosition(std::string_view fen);
 
-std::string ToFen(const UciPosition& position);
+inline std::string ToFen(const UciPosition& position) {
+    return position.Fen();
+}
 
 // The person's legal moves of the position in long algebraic notation.
-UciMove UciMoveOf(const UciPosition& position, const HumanMove& move);
+inline UciMove UciMoveOf(const UciPosition& position, const HumanMove& move) {
+    return position.ChessMoveOf(move);
+}
 
 // Makes a listed legal move: the rights and counters follow, and the board is turned so that
 // the other side becomes the person.
-void PlayHumanMove(UciPosition& position, const HumanMove& move);
+inline void PlayHumanMove(UciPosition& position, const HumanMove& move) {
+    position.Play(move);
+}
 
 // The legal move of the side to move that a long algebraic text names: a promotion without its
 // letter is a queen, and the king taking its own rook ("e1h1") is castling. The error says

@@ -195,7 +195,7 @@ test('the page plays: launcher, DARV1, a move answered, a save that survives a r
   await t.test('the launcher starts with its notice, as the headless backend shows it', async () => {
     await waitForText("NOT ON DISKETTE");
     const firstPictureMs = await page.evaluate(() => DarvPage.firstPictureMs);
-    const pageBytes = readdirSync(kPageFolder)
+    const pageBytes = readdirSync(kPageFolder).filter((name) => !/\.(gz|br)$/.test(name))
       .reduce((sum, name) => sum + statSync(join(kPageFolder, name)).size, 0);
     console.log(`page: ${(pageBytes / 1024).toFixed(0)} KiB; first picture ` +
       `${firstPictureMs.toFixed(0)} ms after navigation (${Date.now() - loadStarted} ms here)`);

@@ -42,8 +42,8 @@ void Game::TakeUpSavedPosition(const Board& saved, std::int16_t savedHumanColour
 }
 
 void RecordMove(Game& game, const Move& screenMove, PieceCode promotion, std::string_view mover) {
-    game.recorder.AddMove(screenMove, game.humanColour, promotion, MoveClockSeconds(game.clock),
-                          mover);
+    game.recorder.AddMove(game.board, screenMove, game.humanColour, promotion,
+                          MoveClockSeconds(game.clock), mover);
 }
 
 }  // namespace darv

@@ -85,8 +85,8 @@ inline int MoveClockSeconds(const MoveClock& clock) {
 void RecordMove(Game& game, const Move& screenMove, PieceCode promotion, std::string_view mover);
 
 // The side whose pieces are the positive codes of the board.
-inline Side PositiveSide(const Game& game) {
-    return game.humanColour == 1 ? Side::White : Side::Black;
+inline Colour PositiveSide(const Game& game) {
+    return game.humanColour == 1 ? Colour::White : Colour::Black;
 }
 
 }  // namespace darv

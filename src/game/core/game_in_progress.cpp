@@ -94,7 +94,7 @@ void GameInProgress::Finish(Game& game, GameEnd end) {
 
 void GameInProgress::TakeWrittenMark(Game& game) {
     if (lastText_.empty() || game.recorder.Current() == nullptr) return;
-    const DiskResult<std::string> file = disk_.Read(kSnapshotFileName);
+    const DiskResult<std::string> file = disk_.Read(kSnapshotFileName, kSnapshotMaxBytes);
     const std::string* text = std::get_if<std::string>(&file);
     if (text == nullptr || *text == lastText_ || Body(*text) != Body(lastText_)) return;
     const std::optional<GameSnapshot> marked = ParseSnapshot(*text);
@@ -104,7 +104,7 @@ void GameInProgress::TakeWrittenMark(Game& game) {
 std::optional<SnapshotFound> ReadGameInProgress(Disk& disk, std::string_view program,
                                                 const std::vector<std::string_view>& turns,
                                                 const ProgramValuesCheck& valuesFit) {
-    const DiskResult<std::string> file = disk.Read(kSnapshotFileName);
+    const DiskResult<std::string> file = disk.Read(kSnapshotFileName, kSnapshotMaxBytes);
     const std::string* text = std::get_if<std::string>(&file);
     if (text == nullptr || text->empty()) return std::nullopt;
     std::optional<GameSnapshot> snapshot = ParseSnapshot(*text);

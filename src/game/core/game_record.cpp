@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "game/core/san.h"
+#include <cassert>
+#include <optional>
+
+#include "rules/san.h"
 
 namespace darv {
 
@@ -27,10 +30,10 @@ std::string TerminationOf(GameEnd end) {
 
 }  // namespace
 
-std::string ResultText(GameEnd end, Side toMove) {
+std::string ResultText(GameEnd end, Colour toMove) {
     switch (end) {
         case GameEnd::Mate:
-            return toMove == Side::White ? "0-1" : "1-0";
+            return toMove == Colour::White ? "0-1" : "1-0";
         case GameEnd::Stalemate:
         case GameEnd::Draw:
             return "1/2-1/2";
@@ -62,9 +65,12 @@ bool GameRecord::FromStandardStart() const {
 
 void GameRecord::AddMove(const ChessMove& move, int seconds, std::string_view mover) {
     const ChessPosition& before = Position();
+    const std::optional<HumanMove> legal = before.LegalMove(move);
+    assert(legal && "the record holds only moves its position allows");
+    if (!legal) return;
     moves_.push_back({move, SanOf(before, move), seconds, std::string(mover)});
     ChessPosition after = before;
-    after.Apply(move);
+    after.Play(*legal);
     positions_.push_back(after);
 }
 
@@ -75,17 +81,17 @@ bool GameRecord::TakeBack() {
     return true;
 }
 
-std::string GameRecord::PlayerTag(Side side) const {
+std::string GameRecord::PlayerTag(Colour side) const {
     std::vector<std::string> players;
-    Side mover = start_.ToMove();
+    Colour mover = start_.ToMove();
     for (const Ply& ply : moves_) {
         if (mover == side &&
             std::find(players.begin(), players.end(), ply.mover) == players.end()) {
             players.push_back(ply.mover);
         }
-        mover = OtherSide(mover);
+        mover = Other(mover);
     }
-    if (players.empty()) return side == Side::White ? names_.white : names_.black;
+    if (players.empty()) return side == Colour::White ? names_.white : names_.black;
     std::string tag = players.front();
     for (std::size_t i = 1; i < players.size(); ++i) tag += ", then " + players[i];
     return tag;
@@ -93,16 +99,17 @@ std::string GameRecord::PlayerTag(Side side) const {
 
 std::string GameRecord::MoveText(std::string_view result) const {
     std::vector<std::string> tokens;
-    Side mover = start_.ToMove();
-    int number = start_.FullMoveNumber();
+    Colour mover = start_.ToMove();
+    int number = start_.fullmoveNumber;
     for (const Ply& ply : moves_) {
         // Every move is followed by its time, and after a comment Black's move is numbered
         // again: "1. e4 {...} 1... e5".
         // The number stays on the line of its move.
-        tokens.push_back(std::to_string(number) + (mover == Side::White ? ". " : "... ") + ply.san);
+        tokens.push_back(std::to_string(number) + (mover == Colour::White ? ". " : "... ") +
+                         ply.san);
         tokens.push_back("{[%emt " + ElapsedText(ply.seconds) + "]}");
-        if (mover == Side::Black) ++number;
-        mover = OtherSide(mover);
+        if (mover == Colour::Black) ++number;
+        mover = Other(mover);
     }
     tokens.emplace_back(result);
 
@@ -128,8 +135,8 @@ std::string GameRecord::Pgn(GameEnd end) const {
     pgn += Tag("Site", "?");
     pgn += Tag("Date", date_);
     pgn += Tag("Round", "-");
-    pgn += Tag("White", PlayerTag(Side::White));
-    pgn += Tag("Black", PlayerTag(Side::Black));
+    pgn += Tag("White", PlayerTag(Colour::White));
+    pgn += Tag("Black", PlayerTag(Colour::Black));
     pgn += Tag("Result", result);
     if (!FromStandardStart()) {
         pgn += Tag("SetUp", "1");

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/chess_position.h"
+#include "rules/chess_position.h"
 
 namespace darv {
 
@@ -55,7 +55,7 @@ public:
 
 private:
     // A side's tag: who made its moves, in order, or the name given at the start.
-    std::string PlayerTag(Side side) const;
+    std::string PlayerTag(Colour side) const;
     std::string MoveText(std::string_view result) const;
 
     ChessPosition start_ = ChessPosition::Standard();
@@ -66,7 +66,7 @@ private:
 };
 
 // "1-0", "0-1", "1/2-1/2" or "*": after a mate the side to move has lost.
-std::string ResultText(GameEnd end, Side toMove);
+std::string ResultText(GameEnd end, Colour toMove);
 
 // h:mm:ss, as the elapsed-move-time comment writes it.
 std::string ElapsedText(int seconds);

@@ -1,35 +1,62 @@
 #include "game/core/game_recorder.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <utility>
+
+#include "rules/strict_reader.h"
 
 namespace darv {
 
 namespace {
 
+constexpr std::size_t kRecordReplaceMaxBytes = std::size_t{16} << 20;
+
 // The real square of a screen square: with the person as Black the board is turned.
 ChessSquare RealSquare(int row, int file, int humanColour) {
-    return humanColour == 1 ? ChessSquareAt(file - 1, row - 1) : ChessSquareAt(8 - file, 8 - row);
+    return humanColour == 1 ? ChessSquare{file, row} : ChessSquare{9 - file, 9 - row};
 }
 
-char PromotionLetter(PieceCode code) {
-    switch (std::abs(code)) {
-        case piece::kKnight:
-            return 'N';
-        case piece::kBishop:
-            return 'B';
-        case piece::kRook:
-            return 'R';
-        default:
-            return 'Q';
+// The position of the board as the screen shows it: the person's pieces positive, White when
+// humanColour is +1.
+ChessPosition ScreenPosition(const Board& board, int humanColour, Colour toMove) {
+    return PositionOnBoard(board, humanColour == 1 ? Colour::White : Colour::Black, toMove);
+}
+
+// The move on the record's real squares, with the letter of a pawn's new piece (0: a queen).
+ChessMove RecordedMove(const ChessPosition& position, const Move& screenMove, int humanColour,
+                       PieceCode promotion) {
+    ChessMove move{RealSquare(screenMove.fromRow, screenMove.fromFile, humanColour),
+                   RealSquare(screenMove.toRow, screenMove.toFile, humanColour), 0};
+    const std::optional<ChessPiece> moved = position.PieceAt(move.from);
+    const int lastRank = moved && moved->colour == Colour::White ? 8 : 1;
+    if (moved && moved->kind == 'P' && move.to.rank == lastRank) {
+        move.promotion = promotion == 0 ? 'q' : PromotionLetter(promotion);
     }
+    return move;
+}
+
+// The number of the move the game has come to after the mover's move in the position.
+int MoveNumberAfter(const ChessPosition& position, Colour mover) {
+    const int number = position.Resumed(mover).fullmoveNumber;
+    return mover == Colour::Black ? number + 1 : number;
+}
+
+// The board after the move as the record takes it: a pawn on its last row is the piece it
+// becomes (the computer's queen is placed after the move is recorded).
+Board Settled(const Board& board, const Move& screenMove, PieceCode promotion) {
+    Board settled = board;
+    PieceCode& code = settled.At(screenMove.toRow, screenMove.toFile);
+    const bool lastRow = screenMove.toRow == (code > 0 ? 8 : 1);
+    if ((code == piece::kPawn || code == -piece::kPawn) && lastRow) {
+        const PieceCode kind = promotion == 0 ? piece::kQueen : std::abs(promotion);
+        code = static_cast<PieceCode>(code > 0 ? kind : -kind);
+    }
+    return settled;
 }
 
 bool Allows(const ChessPosition& position, const ChessMove& move) {
-    const std::vector<ChessMove> legal = position.LegalMoves();
-    return std::find(legal.begin(), legal.end(), move) != legal.end();
+    return position.LegalMove(move).has_value();
 }
 
 std::string_view DiskErrorText(DiskError error) {
@@ -44,6 +71,8 @@ std::string_view DiskErrorText(DiskError error) {
             return "a media error";
         case DiskError::DiskFull:
             return "the disk is full";
+        case DiskError::NotAFile:
+            return "it is not a regular file";
         case DiskError::None:
         case DiskError::Other:
             break;
@@ -57,51 +86,88 @@ GameRecorder::GameRecorder(Disk& disk, Clock& clock, GameRecordView* view,
                            std::optional<std::string> fileName)
     : disk_(disk), clock_(clock), view_(view), fileName_(std::move(fileName)) {}
 
-void GameRecorder::Begin(const Board& board, int humanColour, Side toMove, RecordNames names) {
+void GameRecorder::Begin(const Board& board, int humanColour, Colour toMove, RecordNames names) {
     Finish(GameEnd::Unfinished);
-    const ChessPosition screen = ChessPosition::FromScreen(board, humanColour, toMove);
+    names_ = std::move(names);
+    const ChessPosition screen = ScreenPosition(board, humanColour, toMove);
     const ChessPosition standard = ChessPosition::Standard();
     // A new game from the starting position has every castling right, as a reader assumes.
-    record_.emplace(screen.SamePlacement(standard) ? standard : screen, std::move(names),
-                    clock_.Date());
+    StartFrom(screen.SamePlacement(standard) ? standard : screen);
     Show();
 }
 
-void GameRecorder::AddMove(const Move& screenMove, int humanColour, PieceCode promotion,
-                           int seconds, std::string_view mover) {
-    if (!record_) return;
-    const ChessMove move{RealSquare(screenMove.fromRow, screenMove.fromFile, humanColour),
-                         RealSquare(screenMove.toRow, screenMove.toFile, humanColour), ' '};
-    const ChessPiece moved = record_->Position().At(move.from);
-    ChessMove made = move;
-    const int lastRank = moved.side == Side::White ? 7 : 0;
-    if (moved.type == 'P' && RankOfSquare(move.to) == lastRank) {
-        made.promotion = PromotionLetter(promotion);
+void GameRecorder::AddMove(const Board& board, const Move& screenMove, int humanColour,
+                           PieceCode promotion, int seconds, std::string_view mover) {
+    // The side whose piece now stands on the target square made the move.
+    const bool positiveMoved = IsHumanPiece(board.At(screenMove.toRow, screenMove.toFile));
+    const Colour moverSide = positiveMoved == (humanColour == 1) ? Colour::White : Colour::Black;
+    const ChessPosition after =
+        ScreenPosition(Settled(board, screenMove, promotion), humanColour, Other(moverSide));
+    if (!record_) {
+        if (waitingForReadablePosition_) StartFrom(after);
+        Show();
+        return;
     }
-    if (!moved.Empty() && !Allows(record_->Position(), made)) {
-        // A move that the record's own position does not allow (one side moving twice in a
-        // row after self-play was stopped during a search, a castling that the game's rights
-        // allow and chess's do not) cannot stand in this record: the game so far ends here and
-        // a new record goes on from the position, with the mover to move.
-        const ChessPosition resumed = record_->Position().Resumed(moved.side);
-        const RecordNames names = record_->Names();
-        Finish(GameEnd::Unfinished);
-        record_.emplace(resumed, names, clock_.Date());
+    const ChessPosition& position = record_->Position();
+    const ChessMove move = RecordedMove(position, screenMove, humanColour, promotion);
+    if (!Allows(position, move)) {
+        // A move that the record's own position does not allow cannot stand in this record.
+        // One side moving twice in a row (self-play stopped during a search) goes on from the
+        // same pieces with the mover to move; anything else (a castling that the game's rights
+        // allow and chess's do not, a board that has left the record) from the board after it.
+        const ChessPosition resumed = position.Resumed(moverSide);
+        const std::optional<ChessPiece> moved = position.PieceAt(move.from);
+        const bool twice = moved && moved->colour == moverSide && Allows(resumed, move);
+        GoOnFrom(twice ? resumed : after.Numbered(MoveNumberAfter(position, moverSide)));
+        if (!twice || !record_) {
+            Show();
+            return;
+        }
     }
-    record_->AddMove(made, seconds, mover);
+    record_->AddMove(move, seconds, mover);
     Show();
 }
 
-void GameRecorder::TakeBack() {
-    if (record_ && record_->TakeBack()) Show();
+void GameRecorder::TakeBack(const Board& board, int humanColour) {
+    if (!record_ || !record_->TakeBack()) return;
+    const ChessPosition& position = record_->Position();
+    const ChessPosition shown = ScreenPosition(board, humanColour, position.ToMove());
+    // The record follows the board: a take-back that did not bring back the record's position
+    // goes on from the board.
+    if (!shown.SamePlacement(position)) GoOnFrom(shown.Numbered(position.fullmoveNumber));
+    Show();
 }
 
-void GameRecorder::AfterEdit(const Board& board, int humanColour, Side toMove) {
-    if (!record_) return;
-    const ChessPosition edited = ChessPosition::FromScreen(board, humanColour, toMove);
+void GameRecorder::AfterEdit(const Board& board, int humanColour, Colour toMove) {
+    const ChessPosition edited = ScreenPosition(board, humanColour, toMove);
+    if (!record_) {
+        if (waitingForReadablePosition_) StartFrom(edited);
+        Show();
+        return;
+    }
     if (edited.SamePlacement(record_->Position())) return;
-    const RecordNames names = record_->Names();
-    Begin(board, humanColour, toMove, names);
+    GoOnFrom(edited.Numbered(record_->Position().Resumed(toMove).fullmoveNumber));
+    Show();
+}
+
+void GameRecorder::GoOnFrom(const ChessPosition& position) {
+    Finish(GameEnd::Unfinished);
+    StartFrom(position);
+}
+
+void GameRecorder::StartFrom(const ChessPosition& position) {
+    const std::optional<std::string> refusal = StrictReaderRefusal(position.Fen());
+    waitingForReadablePosition_ = refusal.has_value();
+    if (!refusal) {
+        record_.emplace(position, names_, clock_.Date());
+        return;
+    }
+    if (!fileName_ || refusalTold_) return;
+    refusalTold_ = true;
+    std::cerr << *fileName_ << ": a game from a position that chess programs refuse (" << *refusal
+              << ") is not recorded until the board holds one they take; the printer log keeps "
+                 "its moves"
+              << std::endl;
 }
 
 void GameRecorder::Finish(GameEnd end) {
@@ -118,10 +184,11 @@ void GameRecorder::Finish(GameEnd end) {
 }
 
 // The game so far, where it already stands at the end of the file, is replaced by its new text;
-// otherwise the game is added at the end.
+// otherwise the game is added at the end. A record file larger than kRecordReplaceMaxBytes is
+// not read whole for that: the game is added at its end.
 DiskError GameRecorder::Write(const std::string& pgn, const std::optional<std::string>& written) {
     if (written) {
-        const DiskResult<std::string> file = disk_.Read(*fileName_);
+        const DiskResult<std::string> file = disk_.Read(*fileName_, kRecordReplaceMaxBytes);
         const std::string* contents = std::get_if<std::string>(&file);
         if (contents != nullptr && contents->ends_with(*written)) {
             return disk_.Write(*fileName_,
@@ -132,6 +199,8 @@ DiskError GameRecorder::Write(const std::string& pgn, const std::optional<std::s
 }
 
 void GameRecorder::Resume(GameRecord record, std::optional<std::string> written) {
+    names_ = record.Names();
+    waitingForReadablePosition_ = false;
     record_ = std::move(record);
     written_ = std::move(written);
     Show();

@@ -1,11 +1,15 @@
 #include "game/core/game_snapshot.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <variant>
+
+#include "rules/strict_reader.h"
 
 namespace darv {
 
@@ -37,9 +41,10 @@ std::string Barred(std::initializer_list<std::string_view> texts) {
     return line;
 }
 
+// Long algebraic notation with the promotion letter in capitals, as snapshots keep it.
 std::string MoveName(const ChessMove& move) {
     std::string name = SquareName(move.from) + SquareName(move.to);
-    if (move.promotion != ' ') name += move.promotion;
+    if (move.promotion != 0) name += static_cast<char>(std::toupper(move.promotion));
     return name;
 }
 
@@ -319,23 +324,24 @@ bool ReadState(LineReader& lines, SnapshotState& s) {
 }
 
 std::optional<ChessMove> MoveOfName(std::string_view name) {
-    const auto square = [](std::string_view text) -> std::optional<ChessSquare> {
-        if (text[0] < 'a' || text[0] > 'h' || text[1] < '1' || text[1] > '8') return std::nullopt;
-        return ChessSquareAt(text[0] - 'a', text[1] - '1');
-    };
-    if (name.size() != 4 && name.size() != 5) return std::nullopt;
-    const std::optional<ChessSquare> from = square(name.substr(0, 2));
-    const std::optional<ChessSquare> to = square(name.substr(2, 2));
-    if (!from || !to) return std::nullopt;
-    const char promotion = name.size() == 5 ? name[4] : ' ';
-    if (std::string_view(" NBRQ").find(promotion) == std::string_view::npos) return std::nullopt;
-    return ChessMove{*from, *to, promotion};
+    if (name.size() == 5 && std::string_view("NBRQ").find(name[4]) == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return ParseLongAlgebraic(name);
 }
 
 // The record again, move by move; each move must be one its position allows.
 std::optional<GameRecord> ReadRecord(LineReader& lines) {
     const std::optional<std::string_view> fen = lines.Take("record");
-    const std::optional<ChessPosition> start = fen ? ChessPosition::FromFen(*fen) : std::nullopt;
+    std::optional<ChessPosition> start;
+    if (fen) {
+        // A record starts only from a position that strict readers accept, with all six fields.
+        auto read = PositionFromFen(*fen);
+        if (auto* position = std::get_if<ChessPosition>(&read);
+            position != nullptr && !StrictReaderRefusal(*fen)) {
+            start = *position;
+        }
+    }
     const std::optional<std::string_view> event = lines.Take("event");
     const std::optional<std::string_view> white = lines.Take("white");
     const std::optional<std::string_view> black = lines.Take("black");

@@ -89,6 +89,9 @@ struct GameSnapshot {
 
 // The snapshot's file on the diskette; empty when no game is in progress.
 inline constexpr std::string_view kSnapshotFileName = "DARVOLT.RSM";
+// The most a snapshot is read of: far more than the longest game takes; anything larger is
+// damaged.
+inline constexpr std::size_t kSnapshotMaxBytes = std::size_t{1} << 20;
 // Its first line, which names the format and its version.
 inline constexpr std::string_view kSnapshotVersionLine = "DARVOLT game in progress 1";
 

@@ -70,7 +70,11 @@ CommandResult SaveGameCommand(Game& game, const SavedGame& saved) {
     if (PrepareSave(services, saved) == SaveExit::EndProgram) {
         return CommandResult::EndEntry(EntryOutcome::End);
     }
+    // The redraw makes the board the drawn position; the take-back copy of the position before
+    // the last move stays what it was, so that Escape still takes back exactly that move.
+    const ShownBoard takeBackCopy = game.shown;
     RedrawGameScreen(game);
+    game.shown = takeBackCopy;
     return CommandResult::EndEntry(EntryOutcome::EnterAgain);
 }
 

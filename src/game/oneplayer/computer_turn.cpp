@@ -107,7 +107,7 @@ Darv1Event ComputerTurn(Darv1Game& program) {
             // The position at the start of the person's last turn comes back;
             // the thinking figure goes with the first clearing of the panel.
             RestoreBoardFromShown(game.board, game.shown);
-            game.recorder.TakeBack();
+            game.recorder.TakeBack(game.board, game.humanColour);
             // A two-square step taken back offers the computer no en passant.
             program.rights.humanDoubleStepFile = 0;
             screen.RedrawAllSquares(game.board, game.shown, game.humanColour);

@@ -89,7 +89,7 @@ CommandResult Darv1Commands::ComputerMovesNext() {
     game_.entry.LeaveBoardEditor();
     // A position set up by hand holds no move of the person's to take back.
     game_.ForbidTakeBack();
-    game_.recorder.AfterEdit(game_.board, game_.humanColour, OtherSide(PositiveSide(game_)));
+    game_.recorder.AfterEdit(game_.board, game_.humanColour, Other(PositiveSide(game_)));
     return CommandResult::EndEntry(EntryOutcome::OtherSideMoves);
 }
 

@@ -15,8 +15,8 @@ inline std::string ComputerName(int level) {
 
 // A new game record from the board as it stands: the event names the level, the person's
 // colour is the Player's.
-inline void BeginDarv1Record(Game& game, int level, Side toMove) {
-    const bool personWhite = PositiveSide(game) == Side::White;
+inline void BeginDarv1Record(Game& game, int level, Colour toMove) {
+    const bool personWhite = PositiveSide(game) == Colour::White;
     game.recorder.Begin(game.board, game.humanColour, toMove,
                         {.event = "DARV1 level " + std::to_string(level),
                          .white = personWhite ? std::string(kPersonName) : ComputerName(level),

@@ -37,12 +37,13 @@ Darv1Event AcceptHumanMove(Darv1Game& program, const MoveVerdict& verdict, const
         screen.DrawSquare(game.board, move.toRow, move.toFile, game.humanColour);
         screen.ClearMessagePanel();
     }
-    RecordMove(game, move, game.board.At(move.toRow, move.toFile), kPersonName);
-    const bool openingReply =
-        OpeningReply(game.board, program.cycle.openingReplyPending, program.search);
+    // The record takes the board as it stands after the move, without the pawn taken.
     if (verdict.kind == MoveKind::EnPassant) {
         RemoveCapturedPawn(game, verdict.enPassantPawnSquare);
     }
+    RecordMove(game, move, game.board.At(move.toRow, move.toFile), kPersonName);
+    const bool openingReply =
+        OpeningReply(game.board, program.cycle.openingReplyPending, program.search);
     if (!openingReply || !FixedReplyPlayable(game.board, program.search.bestMove)) {
         return Darv1Event::PersonMoved;
     }

@@ -33,13 +33,13 @@ Darv1Event NewGame(Darv1Game& program) {
         if (key == "Y") {
             game.screen.DrawBoardScreen(game.board, game.shown, game.humanColour);
             program.cycle.AwaitOpeningReply();
-            BeginDarv1Record(game, program.opponent.level, Side::White);
+            BeginDarv1Record(game, program.opponent.level, Colour::White);
             return Darv1Event::PersonTakesWhite;
         }
         if (key == "N") {
             game.PersonTakesBlack();
             game.screen.DrawBoardScreen(game.board, game.shown, game.humanColour);
-            BeginDarv1Record(game, program.opponent.level, Side::White);
+            BeginDarv1Record(game, program.opponent.level, Colour::White);
             return Darv1Event::PersonTakesBlack;
         }
     }

@@ -52,7 +52,8 @@ ContinueStep ContinueOnce(DiskDialogueServices& services) {
 
     const std::optional<char> letter = AwaitSelection(services, gameLetters);
     if (!letter) return {ContinueStep::Kind::NewGame};
-    const DiskResult<std::string> contents = services.disk.Read(GameFileName(*letter));
+    const DiskResult<std::string> contents =
+        services.disk.Read(GameFileName(*letter), kGameFileMaxBytes);
     if (const auto* error = std::get_if<DiskError>(&contents)) {
         return AfterDiskError(services, *error);
     }

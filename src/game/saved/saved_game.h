@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@ inline constexpr float kTwoPlayerStopScore = 2.5f;
 // finds every name with one more character after "DARVOLT.GM".
 inline constexpr std::string_view kGameFilePattern = "DARVOLT.GM?";
 std::string GameFileName(char letter);
+
+// The most a game file is read of: the programs write some 450 bytes, and a
+// file that is larger by far is damaged (a pipe, a device, a padded file).
+inline constexpr std::size_t kGameFileMaxBytes = 4096;
 
 // The file's bytes: 65 lines ending in CR LF, numbers as numeric output writes
 // them; lines 1..64 the squares by files (file 1 rows 1..8 first), line 65

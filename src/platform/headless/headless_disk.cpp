@@ -12,9 +12,9 @@ DiskResult<std::vector<std::string>> HeadlessDisk::List(std::string_view pattern
     return inner_.List(pattern);
 }
 
-DiskResult<std::string> HeadlessDisk::Read(std::string_view name) {
+DiskResult<std::string> HeadlessDisk::Read(std::string_view name, std::size_t maxBytes) {
     if (FailsEverything()) return failure_;
-    return inner_.Read(name);
+    return inner_.Read(name, maxBytes);
 }
 
 DiskError HeadlessDisk::Write(std::string_view name, std::string_view contents) {

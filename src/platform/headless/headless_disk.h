@@ -12,7 +12,7 @@ public:
     explicit HeadlessDisk(Disk& inner) : inner_(inner) {}
 
     DiskResult<std::vector<std::string>> List(std::string_view pattern) override;
-    DiskResult<std::string> Read(std::string_view name) override;
+    DiskResult<std::string> Read(std::string_view name, std::size_t maxBytes) override;
     DiskError Write(std::string_view name, std::string_view contents) override;
     DiskError Append(std::string_view name, std::string_view contents) override;
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 
 namespace darv {
@@ -26,6 +27,24 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 void SyncDirectory(const std::filesystem::path& directory) {
     FileDescriptor fd{::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (fd.IsOpen()) ::fsync(fd.get());
+}
+
+// The name of a temporary that a write of a file of the stem leaves when it is killed before
+// its rename: "DARVOLT.GMB.PIdMl1" for the stem "DARVOLT", the file's name with a dot and the
+// six letters or digits that mkstemp puts in. The stem's letter case does not matter.
+bool IsTemporaryOfStem(std::string_view name, std::string_view stem) {
+    constexpr std::size_t kUniqueLength = 6;
+    if (name.size() < stem.size() + 2 + kUniqueLength ||
+        !SameNameIgnoringCase(name.substr(0, stem.size()), stem) || name[stem.size()] != '.') {
+        return false;
+    }
+    const std::string_view unique = name.substr(name.size() - kUniqueLength);
+    const std::string_view file = name.substr(0, name.size() - kUniqueLength - 1);
+    if (name[file.size()] != '.' || file.find('.', stem.size() + 1) != std::string_view::npos) {
+        return false;
+    }
+    return std::all_of(unique.begin(), unique.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 }  // namespace
@@ -101,20 +120,28 @@ std::filesystem::path PosixDisk::Resolve(std::string_view name) const {
     return exact;
 }
 
-DiskResult<std::string> PosixDisk::Read(std::string_view name) {
-    FileDescriptor fd{::open(Resolve(name).c_str(), O_RDONLY | O_CLOEXEC)};
+DiskResult<std::string> PosixDisk::Read(std::string_view name, std::size_t maxBytes) {
+    // Without blocking, a pipe with no writer opens at once instead of waiting for one.
+    FileDescriptor fd{::open(Resolve(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (!fd.IsOpen()) return DiskErrorFromErrno(errno);
-    std::string contents;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+    struct stat file {};
+    if (::fstat(fd.get(), &file) != 0) return DiskErrorFromErrno(errno);
+    if (!S_ISREG(file.st_mode)) return DiskError::NotAFile;
+    if (static_cast<std::uintmax_t>(file.st_size) > maxBytes) return DiskError::Other;
+    // One byte more than allowed tells a file that grew while it was read.
+    std::string contents(maxBytes + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < contents.size()) {
+        const ssize_t count = ::read(fd.get(), contents.data() + filled, contents.size() - filled);
         if (count < 0) {
             if (errno == EINTR) continue;
             return DiskErrorFromErrno(errno);
         }
         if (count == 0) break;
-        contents.append(buffer, static_cast<std::size_t>(count));
+        filled += static_cast<std::size_t>(count);
     }
+    if (filled > maxBytes) return DiskError::Other;
+    contents.resize(filled);
     return contents;
 }
 
@@ -132,8 +159,23 @@ int PosixDisk::WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+void PosixDisk::RemoveStaleTemporaries(const std::filesystem::path& target) {
+    const std::string fileName = target.filename().string();
+    const std::string stem = fileName.substr(0, fileName.find('.'));
+    if (stem.empty() || stem.size() == fileName.size()) return;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator{directory_, error}) {
+        const std::string name = entry.path().filename().string();
+        if (IsTemporaryOfStem(name, stem) && entry.is_regular_file(error)) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
+}
+
 DiskError PosixDisk::Write(std::string_view name, std::string_view contents) {
     const std::filesystem::path target = Resolve(name);
+    // A save killed before its rename leaves its temporary; the next save clears them away.
+    RemoveStaleTemporaries(target);
     // The new contents go to a temporary file beside the target, which is
     // renamed over it only once they are safely on the disk.
     std::string temporary = target.string() + ".XXXXXX";
@@ -159,19 +201,21 @@ DiskError PosixDisk::Write(std::string_view name, std::string_view contents) {
 
 DiskError PosixDisk::Append(std::string_view name, std::string_view contents) {
     const std::filesystem::path target = Resolve(name);
-    FileDescriptor fd{::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644)};
-    if (!fd.IsOpen()) return DiskErrorFromErrno(errno);
+    // Without blocking, a pipe that no program reads refuses at once (ENXIO) instead of
+    // holding the program until one does.
+    FileDescriptor fd{
+        ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644)};
+    if (!fd.IsOpen()) return errno == ENXIO ? DiskError::NotAFile : DiskErrorFromErrno(errno);
     struct stat before {};
     if (::fstat(fd.get(), &before) != 0) return DiskErrorFromErrno(errno);
+    if (!S_ISREG(before.st_mode)) return DiskError::NotAFile;
     int error = WriteAll(fd.get(), contents);
     if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
     if (error != 0) {
         // A part of the contents is no use to anyone who reads the file:
         // cut it off again, so that what was there before stays whole.
         // A failed cut leaves nothing more to do: the write's failure is what is told.
-        if (S_ISREG(before.st_mode)) {
-            [[maybe_unused]] const int cut = ::ftruncate(fd.get(), before.st_size);
-        }
+        [[maybe_unused]] const int cut = ::ftruncate(fd.get(), before.st_size);
         return DiskErrorFromErrno(error);
     }
     return DiskErrorFromErrno(fd.Close());

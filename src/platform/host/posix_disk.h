@@ -19,13 +19,17 @@ public:
     explicit PosixDisk(std::filesystem::path directory = ".", FileCalls& calls = HostFileCalls());
 
     DiskResult<std::vector<std::string>> List(std::string_view pattern) override;
-    DiskResult<std::string> Read(std::string_view name) override;
+    DiskResult<std::string> Read(std::string_view name, std::size_t maxBytes) override;
     DiskError Write(std::string_view name, std::string_view contents) override;
     DiskError Append(std::string_view name, std::string_view contents) override;
 
 private:
     // The existing file that the name means, or the name itself when none exists.
     std::filesystem::path Resolve(std::string_view name) const;
+
+    // Removes what writes of the files that share the target's stem ("DARVOLT") left behind
+    // when they were killed before their rename: the names of their temporaries only.
+    void RemoveStaleTemporaries(const std::filesystem::path& target);
 
     // Writes every byte through calls_, going on after short writes and
     // interruptions; the errno of a failure, 0 when all was written.

@@ -16,6 +16,10 @@ constexpr double kButtonSampleSeconds = 0.005;
 constexpr double kBusyYieldSeconds = 0.030;
 constexpr double kBusyUserWaitSeconds = 0.010;
 constexpr double kIdleUserWaitSeconds = 0.050;
+// Without a controller, which the page must poll, only the program's own clocks need it between
+// the person's events: four looks a second keep the move clock's seconds within a quarter of
+// one and a phone's processor idle (each look costs a task and an Asyncify round trip).
+constexpr double kIdleWithoutControllerWaitSeconds = 0.250;
 constexpr double kUserIdleAfterSeconds = 1.0;
 
 // The rows of text as the headless backend's screen command shows them.
@@ -98,7 +102,13 @@ void BrowserPump::WaitUntil(double deadlineSeconds) {
 
 void BrowserPump::WaitForUser() {
     const bool userIdle = page::Now() - lastEventSeconds_ > kUserIdleAfterSeconds;
-    WaitOnce(userIdle ? kIdleUserWaitSeconds : kBusyUserWaitSeconds);
+    if (!userIdle) {
+        WaitOnce(kBusyUserWaitSeconds);
+    } else if (page::ReadGamepad(0).present) {
+        WaitOnce(kIdleUserWaitSeconds);
+    } else {
+        WaitOnce(kIdleWithoutControllerWaitSeconds);
+    }
 }
 
 void BrowserPump::PollSoon() {

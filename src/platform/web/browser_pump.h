@@ -26,8 +26,9 @@ public:
     // something arrived.
     bool WaitOnce(double maxSeconds);
     void WaitUntil(double deadlineSeconds);
-    // Waits for the person: 10 ms while they are busy, 50 ms once nothing has
-    // happened for a second; a key ends the wait at once.
+    // Waits for the person: 10 ms while they are busy, then 50 ms with a game
+    // controller to poll, else 250 ms; a key, a tap or a resize ends the wait
+    // at once.
     void WaitForUser();
     // For a busy program's key polls: yields only when its last turn to the
     // browser is long enough ago.

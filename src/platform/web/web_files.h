@@ -17,7 +17,9 @@ public:
     DiskResult<std::vector<std::string>> List(std::string_view pattern) override {
         return files_.List(pattern);
     }
-    DiskResult<std::string> Read(std::string_view name) override { return files_.Read(name); }
+    DiskResult<std::string> Read(std::string_view name, std::size_t maxBytes) override {
+        return files_.Read(name, maxBytes);
+    }
     // NotReady when the browser's storage refused the file; where the browser keeps no
     // storage for the page at all, the file lasts as long as the page.
     DiskError Write(std::string_view name, std::string_view contents) override;

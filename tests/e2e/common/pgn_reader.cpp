@@ -3,10 +3,9 @@
 #include <regex>
 #include <sstream>
 
-#include "rules/check.h"
-#include "rules/fen.h"
-#include "rules/legal_moves.h"
-#include "rules/position.h"
+#include "rules/chess_position.h"
+#include "rules/san.h"
+#include "rules/strict_reader.h"
 
 namespace darv::testing {
 
@@ -55,65 +54,6 @@ bool ReadMoveText(const std::string& text, PgnGame& game, std::string& error) {
     return false;
 }
 
-// A listed move on the board of the side to move, as a chess program names it.
-struct RealMove {
-    char piece;                              // P N B R Q K
-    int fromFile, fromRank, toFile, toRank;  // 0..7 on the real board
-    bool capture;
-    char promotion;  // ' ' or N B R Q
-    int castling;    // 0, or 1 king side, 2 queen side
-};
-
-char LetterOf(PieceCode code) {
-    switch (code < 0 ? -code : code) {
-        case piece::kKnight:
-            return 'N';
-        case piece::kBishop:
-            return 'B';
-        case piece::kRook:
-            return 'R';
-        case piece::kQueen:
-            return 'Q';
-        case piece::kKing:
-            return 'K';
-        default:
-            return 'P';
-    }
-}
-
-RealMove Describe(const Board& board, const HumanMove& listed, bool whiteToMove) {
-    const Move& m = listed.move;
-    // For Black the rules' board is turned: its file 1 is the h-file, its row 1 the eighth.
-    const auto file = [&](int f) { return whiteToMove ? f - 1 : 8 - f; };
-    const auto rank = [&](int r) { return whiteToMove ? r - 1 : 8 - r; };
-    RealMove real{
-        LetterOf(board.At(m.fromRow, m.fromFile)),
-        file(m.fromFile),
-        rank(m.fromRow),
-        file(m.toFile),
-        rank(m.toRow),
-        board.At(m.toRow, m.toFile) != piece::kEmpty || listed.kind == MoveKind::EnPassant,
-        listed.promotion == 0 ? ' ' : LetterOf(listed.promotion),
-        0};
-    if (listed.kind == MoveKind::Castling) {
-        real.castling = real.toFile > real.fromFile ? 1 : 2;
-        real.capture = false;
-    }
-    return real;
-}
-
-bool Names(const std::smatch& san, const RealMove& move) {
-    const char piece = san[1].matched ? san[1].str()[0] : 'P';
-    if (move.castling != 0 || piece != move.piece) return false;
-    if (san[2].matched && san[2].str()[0] - 'a' != move.fromFile) return false;
-    if (san[3].matched && san[3].str()[0] - '1' != move.fromRank) return false;
-    if (san[4].matched != move.capture) return false;
-    const std::string target = san[5].str();
-    if (target[0] - 'a' != move.toFile || target[1] - '1' != move.toRank) return false;
-    const char promotion = san[7].matched ? san[7].str()[0] : ' ';
-    return promotion == move.promotion;
-}
-
 }  // namespace
 
 std::vector<PgnGame> ReadPgnFile(std::string_view text, std::string& error) {
@@ -155,8 +95,7 @@ std::vector<PgnGame> ReadPgnFile(std::string_view text, std::string& error) {
     return games;
 }
 
-std::string CheckPgnGame(const PgnGame& game) {
-    static const std::regex kSan{R"(^([NBRQK])?([a-h])?([1-8])?(x)?([a-h][1-8])(=([NBRQ]))?$)"};
+std::string CheckPgnGame(const PgnGame& game, std::string* finalPlacement) {
     static const std::regex kElapsed{R"(^\{\[%emt \d+:\d\d:\d\d\]\}$)"};
     const auto tag = [&](const std::string& name) {
         const auto found = game.tags.find(name);
@@ -173,61 +112,32 @@ std::string CheckPgnGame(const PgnGame& game) {
     }
     const std::string fen = tag("FEN").empty() ? std::string(kStartFen) : tag("FEN");
     if (!tag("FEN").empty() && tag("SetUp") != "1") return "a FEN without SetUp";
-    const std::optional<FenPosition> start = BoardFromFen(fen);
-    if (!start) return "a FEN the rules cannot read: " + fen;
-    Board board = start->board;
-    bool whiteToMove = start->whiteToMove;
-    HumanMoveRules mover = start->mover;
-    HumanMoveRules other = start->other;
+    if (const auto refusal = StrictReaderRefusal(fen)) {
+        return "a FEN strict readers refuse (" + *refusal + "): " + fen;
+    }
+    const auto start = PositionFromFen(fen);
+    if (const auto* error = std::get_if<std::string>(&start)) {
+        return "a FEN the rules cannot read (" + *error + "): " + fen;
+    }
+    ChessPosition position = std::get<ChessPosition>(start);
 
     for (std::size_t ply = 0; ply < game.moves.size(); ++ply) {
-        std::string san = game.moves[ply];
+        const std::string& san = game.moves[ply];
         const std::string where = "move " + std::to_string(ply + 1) + " " + san + ": ";
-        std::string suffix;
-        while (!san.empty() && (san.back() == '+' || san.back() == '#')) {
-            suffix.insert(suffix.begin(), san.back());
-            san.pop_back();
-        }
-        const int castling = san == "O-O" ? 1 : san == "O-O-O" ? 2 : 0;
-        std::smatch parts;
-        if (castling == 0 && !std::regex_match(san, parts, kSan)) return where + "not SAN";
-        const HumanMove* chosen = nullptr;
-        int matches = 0;
-        const HumanMoveList legal = ListHumanLegalMoves(board, mover);
-        for (const HumanMove& listed : legal) {
-            const RealMove real = Describe(board, listed, whiteToMove);
-            if (castling != 0 ? real.castling == castling : Names(parts, real)) {
-                chosen = &listed;
-                ++matches;
-            }
-        }
-        if (matches != 1) return where + std::to_string(matches) + " legal moves fit it";
+        const std::optional<ChessMove> move = MoveOfSan(position, san);
+        if (!move) return where + "not the one legal move it names";
+        position.Play(*position.LegalMove(*move));
 
-        const HumanMove made = *chosen;
-        const PieceCode movedCode = board.At(made.move.fromRow, made.move.fromFile);
-        ApplyHumanMove(board, made);
-        // The castling rights, each side on its own row 1.
-        if (movedCode == piece::kKing) mover.kingMoved = true;
-        if (made.move.fromRow == 1 && made.move.fromFile == 1) mover.rookFile1Moved = true;
-        if (made.move.fromRow == 1 && made.move.fromFile == 8) mover.rookFile8Moved = true;
-        if (made.move.toRow == 8 && made.move.toFile == 1) other.rookFile8Moved = true;
-        if (made.move.toRow == 8 && made.move.toFile == 8) other.rookFile1Moved = true;
-        const bool doubleStep =
-            movedCode == piece::kPawn && made.move.fromRow == 2 && made.move.toRow == 4;
-        mover.enPassantFile = 0;
-        other.enPassantFile = doubleStep ? 9 - made.move.fromFile : 0;
-        std::swap(mover, other);
-        board = TurnedBoard(board);
-        whiteToMove = !whiteToMove;
-
-        const bool check = ComputerReachesHumanKing(board);
-        const bool mated = DecideMate(board, mover) == MateVerdict::Mated;
-        const std::string expected = mated ? "#" : check ? "+" : "";
+        const std::size_t suffixAt = san.find_first_of("+#");
+        const std::string suffix = suffixAt == std::string::npos ? "" : san.substr(suffixAt);
+        const bool mated = position.Verdict() == MateVerdict::Mated;
+        const std::string expected = mated ? "#" : position.InCheck() ? "+" : "";
         if (suffix != expected) return where + "should end in \"" + expected + "\"";
     }
 
-    const MateVerdict verdict = DecideMate(board, mover);
-    const std::string win = whiteToMove ? "0-1" : "1-0";
+    if (finalPlacement != nullptr) *finalPlacement = FenPlacement(position.RealBoard());
+    const MateVerdict verdict = position.Verdict();
+    const std::string win = position.ToMove() == Colour::White ? "0-1" : "1-0";
     if (verdict == MateVerdict::Mated && game.result != win) return "mated, but " + game.result;
     if (verdict == MateVerdict::Stalemated && game.result != "1/2-1/2") {
         return "stalemated, but " + game.result;

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/pgn_files.h"
 #include "common/pgn_reader.h"
+#include "common/record_checks.h"
 #include "darv1_session.h"
+#include "game/saved/saved_game.h"
+#include "rules/fen.h"
 
 namespace darv {
 namespace {
@@ -75,6 +79,31 @@ std::vector<testing::PgnGame> ReadAndCheck(const std::string& file) {
     return games;
 }
 
+TEST_F(Darv1PgnTest, APositionChessProgramsRefuseStartsNoGameUntilTheBoardHoldsOne) {
+    StartGame('1', 'y');
+    ASSERT_EQ(Press("F4"), WaitResult::Waiting);
+    ASSERT_EQ(Press("F3"), WaitResult::Waiting);
+    // A white pawn on the eighth rank.
+    ASSERT_EQ(Type("e1wke8bka8wp"), WaitResult::Waiting);
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(Press("F10"), WaitResult::Waiting);
+    Play("e1d1 d1e1");
+    EXPECT_EQ(session_.GameRecord(), "");
+    // Taken away in the editor, the pawn leaves a position that starts a game again.
+    ASSERT_EQ(Press("F4"), WaitResult::Waiting);
+    ASSERT_EQ(Type("a8e"), WaitResult::Waiting);
+    ASSERT_EQ(Press("F10"), WaitResult::Waiting);
+    Play("e1f1");
+    ASSERT_EQ(Press("CTRL+E"), WaitResult::Ended);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "DARVOLT.PGN: a game from a position that chess programs refuse (a pawn on a back "
+              "rank) is not recorded until the board holds one they take; the printer log keeps "
+              "its moves\n");
+    const auto games = ReadAndCheck(RecordFile(session_));
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].moves.front(), "Kf1");
+}
+
 TEST_F(Darv1PgnTest, AContinuedGameStartsFromItsFen) {
     StartGame('2', 'y');
     Play("e2e4");
@@ -94,6 +123,36 @@ TEST_F(Darv1PgnTest, AContinuedGameStartsFromItsFen) {
     EXPECT_EQ(games[1].tags.at("FEN"),
               "r1bqkbnr/pppppppp/2n5/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 1");
     EXPECT_EQ(games[1].moves.front(), "d4");
+}
+
+// Game file letter's board from the first field of a FEN (White the person), level 1.
+void WriteSavedGame(const std::filesystem::path& diskDir, char letter, std::string_view placement) {
+    const SavedGame game{.board = *PlacementFromFen(placement),
+                         .humanColour = 1,
+                         .level = 1,
+                         .stopScore = 0.0f,
+                         .lastNumber = kOnePlayerLastNumber};
+    std::ofstream(diskDir / GameFileName(letter), std::ios::binary) << SavedGameText(game);
+}
+
+TEST_F(Darv1PgnTest, ACastlingFromTheKingsFileFourGoesOnFromTheBoard) {
+    WriteSavedGame(session_.DiskDir(), 'c', "r1bqkbnr/pppppppp/2n5/8/3P1B2/2N5/PPPQPPPP/R2K1BNR");
+    ASSERT_EQ(Type("c"), WaitResult::Waiting);
+    ASSERT_EQ(Type("c"), WaitResult::Waiting);
+    // The game's rights are fresh after loading and let the king on d1 castle with the rook on
+    // a1; no chess program would, so the record goes on from the board after it.
+    Play("d1b1 e2e3");
+    ASSERT_EQ(Press("F9"), WaitResult::Waiting);
+    for (const char* keys : {" ", "k", "c"}) ASSERT_EQ(Type(keys), WaitResult::Waiting);
+    ASSERT_EQ(Press("CTRL+E"), WaitResult::Ended);
+    testing::ExpectRecordFollowsBoard(session_.DiskDir());
+    const auto games = ReadAndCheck(RecordFile(session_));
+    // The game before the castling holds no move and is not written.
+    ASSERT_EQ(games.size(), 1u);
+    const std::string& resumed = games[0].tags.at("FEN");
+    EXPECT_EQ(resumed.substr(0, resumed.find(" - ")),
+              "r1bqkbnr/pppppppp/2n5/8/3P1B2/2N5/PPPQPPPP/1KR2BNR b kq");
+    EXPECT_EQ(games[0].moves.at(1), "e3");
 }
 
 TEST_F(Darv1PgnTest, OneSideMovingTwiceGoesOnInANewRecord) {

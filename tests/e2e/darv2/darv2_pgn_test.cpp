@@ -7,6 +7,7 @@
 
 #include "common/pgn_files.h"
 #include "common/pgn_reader.h"
+#include "common/record_checks.h"
 #include "darv2_session.h"
 
 namespace darv {
@@ -66,6 +67,60 @@ TEST_F(Darv2PgnTest, EnPassantPromotionAndCastlingAsChessProgramsWriteThem) {
     EXPECT_EQ(games[0].moves,
               (std::vector<std::string>{"d5", "exd6", "Kf7", "bxa8=N", "Ke6", "O-O"}));
     EXPECT_EQ(testing::CheckPgnGame(games[0]), "");
+}
+
+TEST_F(Darv2PgnTest, EscapeAfterTheSaveDialogueTakesBackTheLastMoveOnTheBoard) {
+    StartGame();
+    Play("g1f3");
+    ASSERT_EQ(Press("F9"), WaitResult::Waiting);
+    ASSERT_EQ(Type("x"), WaitResult::Waiting);
+    ASSERT_EQ(Press("ESC"), WaitResult::Waiting);
+    ASSERT_EQ(Press("ESC"), WaitResult::Waiting);
+    // The knight is back on g1 and White is to move again.
+    ASSERT_EQ(Type("f3"), WaitResult::Waiting);
+    EXPECT_EQ(Panel(8), "ILLEGAL  ");
+    ASSERT_EQ(Type(" "), WaitResult::Waiting);
+    Play("g1h3 e7e5");
+    ASSERT_EQ(Press("F9"), WaitResult::Waiting);
+    ASSERT_EQ(Type(" "), WaitResult::Waiting);
+    ASSERT_EQ(Type("k"), WaitResult::Waiting);
+    ASSERT_EQ(Type("c"), WaitResult::Waiting);
+    ASSERT_EQ(Press("CTRL+E"), WaitResult::Ended);
+    testing::ExpectRecordFollowsBoard(session_.DiskDir());
+    std::string error;
+    const auto games = testing::ReadPgnFile(FileText(session_.DiskDir() / "DARVOLT.PGN"), error);
+    ASSERT_EQ(games.size(), 1u) << error;
+    EXPECT_EQ(games[0].moves, (std::vector<std::string>{"Nh3", "e5"}));
+}
+
+// Edited starts that strict readers refuse are not recorded; the record begins once the board
+// holds a position they take.
+TEST_F(Darv2PgnTest, EditedStartsGoIntoTheRecordOnlyWhereChessProgramsTakeThem) {
+    ::testing::internal::CaptureStderr();
+    // No black king: nothing of this game is recorded.
+    StartAt({"........", "........", "........", "........", "R.......", "........", "........",
+             "....K..."});
+    Play("e1d1 a4a5");
+    ASSERT_EQ(Press("CTRL+R"), WaitResult::Waiting);
+    // Black in check with White to move: taken once White's move has ended the check.
+    StartAt({"....k...", "........", "........", "........", "....R...", "........", "........",
+             "....K..."});
+    Play("e4a4 e8d8");
+    ASSERT_EQ(Press("CTRL+R"), WaitResult::Waiting);
+    StartAt({"....k...", "........", "........", "........", "........", "........", "........",
+             "....K..."});
+    Play("e1e2");
+    ASSERT_EQ(Press("CTRL+R"), WaitResult::Waiting);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Black has 0 kings"),
+              std::string::npos);
+
+    std::string error;
+    const auto games = testing::ReadPgnFile(FileText(session_.DiskDir() / "DARVOLT.PGN"), error);
+    ASSERT_EQ(games.size(), 2u) << error;
+    for (const testing::PgnGame& game : games) EXPECT_EQ(testing::CheckPgnGame(game), "");
+    EXPECT_EQ(games[0].tags.at("FEN"), "4k3/8/8/8/R7/8/8/4K3 b - - 0 1");
+    EXPECT_EQ(games[0].moves, std::vector<std::string>{"Kd8"});
+    EXPECT_EQ(games[1].tags.at("FEN"), "4k3/8/8/8/8/8/8/4K3 w - - 0 1");
 }
 
 TEST_F(Darv2PgnTest, ClosingTheWindowKeepsTheGameSoFar) {

@@ -149,7 +149,7 @@ TEST(HeadlessDiskFailures, EachFailureHitsTheOperationsItWould) {
                                           p.disk.Write("A.TXT", "a");
                                           WaitKey(p);
                                           written = p.disk.Write("B.TXT", "b");
-                                          read = p.disk.Read("A.TXT");
+                                          read = p.disk.Read("A.TXT", 64);
                                           listed = p.disk.List("?.TXT");
                                           return 0;
                                       }}});

@@ -1,7 +1,10 @@
 #include "platform/host/posix_disk.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -69,12 +72,12 @@ TEST(PosixDisk, ListsMatchingFilesSorted) {
 TEST(PosixDisk, ReadsAndWritesWholeFilesWhateverTheLetterCase) {
     ScratchDirectory dir;
     PosixDisk disk{dir.path()};
-    EXPECT_EQ(std::get<DiskError>(disk.Read("DARVOLT.PRF")), DiskError::FileNotFound);
+    EXPECT_EQ(std::get<DiskError>(disk.Read("DARVOLT.PRF", 64)), DiskError::FileNotFound);
 
     const std::string contents{" 1  45 \r\n\0\x1A", 11};
     EXPECT_EQ(disk.Write("DARVOLT.PRF", contents), DiskError::None);
     EXPECT_EQ(dir.ReadFile("DARVOLT.PRF"), contents);
-    EXPECT_EQ(std::get<std::string>(disk.Read("darvolt.prf")), contents);
+    EXPECT_EQ(std::get<std::string>(disk.Read("darvolt.prf", 64)), contents);
 
     // A file that exists in another case is replaced, not joined by a twin.
     EXPECT_EQ(disk.Write("Darvolt.Prf", " 0  43 \r\n"), DiskError::None);
@@ -82,7 +85,27 @@ TEST(PosixDisk, ReadsAndWritesWholeFilesWhateverTheLetterCase) {
     EXPECT_EQ(dir.ReadFile("DARVOLT.PRF"), " 0  43 \r\n");
 
     EXPECT_EQ(disk.Write("DARVOLT.GMA", ""), DiskError::None);
-    EXPECT_EQ(std::get<std::string>(disk.Read("DARVOLT.GMA")), "");
+    EXPECT_EQ(std::get<std::string>(disk.Read("DARVOLT.GMA", 64)), "");
+}
+
+// A pipe that a program reads takes no game record either: only a regular file keeps it.
+TEST(PosixDisk, AppendsOnlyToARegularFileAndReadsNoMoreThanAsked) {
+    ScratchDirectory dir;
+    PosixDisk disk{dir.path()};
+    const std::filesystem::path pipe = dir.path() / "DARVOLT.PGN";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    EXPECT_EQ(disk.Append("DARVOLT.PGN", "[Event \"x\"]\n"), DiskError::NotAFile);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(disk.Append("DARVOLT.PGN", "[Event \"x\"]\n"), DiskError::NotAFile);
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0) << "nothing went into the pipe";
+    ::close(reader);
+    EXPECT_EQ(std::get<DiskError>(disk.Read("DARVOLT.PGN", 64)), DiskError::NotAFile);
+
+    dir.WriteFile("DARVOLT.GMA", std::string(65, '1'));
+    EXPECT_EQ(std::get<std::string>(disk.Read("DARVOLT.GMA", 65)), std::string(65, '1'));
+    EXPECT_EQ(std::get<DiskError>(disk.Read("DARVOLT.GMA", 64)), DiskError::Other);
 }
 
 TEST(PosixDisk, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryBehind) {
