@@ -71,7 +71,7 @@ struct ChessPosition {
 // rules cannot play: a side without exactly one king, a pawn on a back rank, the side not to move
 // in check. A castling right whose king or rook is not at home, and an en passant square without
 // the pawn that has just stepped past it, are dropped. The error names what is wrong.
-std::variant<ChessPosition, std::string> PositionFromFen(std::string_view fen);
+std::variant<ChessPosition, std::string> PositionFromFen(std::string_view text);
 
 // The pieces of a board whose positive pieces are the colour positive, as a game program's
 // screen shows them: with Black positive the board is turned, so its file 1 is the h-file and its

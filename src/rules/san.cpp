@@ -37,7 +37,7 @@ std::string Disambiguation(const ChessPosition& position, const ChessMove& move)
         sameRank = sameRank || other.from.rank == move.from.rank;
     }
     if (!ambiguous) return "";
-    const std::string from = SquareName(move.from);
+    std::string from = SquareName(move.from);
     if (!sameFile) return from.substr(0, 1);
     if (!sameRank) return from.substr(1, 1);
     return from;
@@ -69,7 +69,7 @@ bool Names(const std::smatch& san, const ChessPosition& position, const ChessMov
     if (san[3].matched && san[3].str()[0] - '0' != move.from.rank) return false;
     if (san[4].matched != IsCapture(position, move)) return false;
     if (SquareName(move.to) != san[5].str()) return false;
-    const char promotion = san[7].matched ? static_cast<char>(std::tolower(san[7].str()[0])) : 0;
+    const char promotion = san[7].matched ? static_cast<char>(std::tolower(san[7].str()[0])) : '\0';
     return promotion == move.promotion;
 }
 

@@ -17,6 +17,6 @@ std::string SanOf(const ChessPosition& position, const ChessMove& move);
 // The one legal move that a text in standard algebraic notation names, its "+" or "#" aside:
 // the piece letter, a from-file or -rank where one is given, "x" exactly for a capture, the
 // target and the promotion letter must all fit. Nothing when no move or more than one fits.
-std::optional<ChessMove> MoveOfSan(const ChessPosition& position, std::string_view san);
+std::optional<ChessMove> MoveOfSan(const ChessPosition& position, std::string_view text);
 
 }  // namespace darv

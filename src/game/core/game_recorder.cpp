@@ -49,7 +49,8 @@ Board Settled(const Board& board, const Move& screenMove, PieceCode promotion) {
     PieceCode& code = settled.At(screenMove.toRow, screenMove.toFile);
     const bool lastRow = screenMove.toRow == (code > 0 ? 8 : 1);
     if ((code == piece::kPawn || code == -piece::kPawn) && lastRow) {
-        const PieceCode kind = promotion == 0 ? piece::kQueen : std::abs(promotion);
+        const PieceCode kind =
+            promotion == 0 ? piece::kQueen : static_cast<PieceCode>(std::abs(promotion));
         code = static_cast<PieceCode>(code > 0 ? kind : -kind);
     }
     return settled;
