@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResumeCase{"Darv2", "DARV2", "SPACE e2e4 PAUSE e7e5 g1f3", "b8c6 f1c4 PAUSE g8f6 e1g1"},
         ResumeCase{"Darv2OnABlackAndWhiteDisplay", "DARV2", "SPACE d2d4", "d7d5", true},
         ResumeCase{"Darv2AfterEnPassantChance", "DARV2", "SPACE e2e4 a7a6 e4e5 d7d5", "e5d6 c7d6"}),
-    [](const ::testing::TestParamInfo<ResumeCase>& info) { return info.param.title; });
+    [](const ::testing::TestParamInfo<ResumeCase>& param) { return param.param.title; });
 
 // Lost while the computer thinks: the program started afresh thinks again and makes the same
 // move, from the same random numbers.
