@@ -11,19 +11,6 @@ namespace darv {
 
 namespace {
 
-std::vector<std::string_view> SplitFields(std::string_view text) {
-    std::vector<std::string_view> fields;
-    while (!text.empty()) {
-        const std::size_t start = text.find_first_not_of(' ');
-        if (start == std::string_view::npos) break;
-        text.remove_prefix(start);
-        const std::size_t end = std::min(text.find(' '), text.size());
-        fields.push_back(text.substr(0, end));
-        text.remove_prefix(end);
-    }
-    return fields;
-}
-
 std::optional<int> ParseCount(std::string_view text, int minimum) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -202,7 +189,7 @@ ChessPosition ChessPosition::Numbered(int fullMove) const {
 }
 
 std::variant<ChessPosition, std::string> PositionFromFen(std::string_view text) {
-    const std::vector<std::string_view> fields = SplitFields(text);
+    const std::vector<std::string_view> fields = FenFields(text);
     if (fields.size() < 4 || fields.size() > 6) return "a FEN needs four to six fields";
     if (fields[1] != "w" && fields[1] != "b") return "the side to move must be w or b";
     if (!CastlingFieldIsWellFormed(fields[2])) return "bad castling field";

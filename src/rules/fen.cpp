@@ -1,11 +1,25 @@
 #include "rules/fen.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
 #include "rules/position.h"
 
 namespace darv {
+
+std::vector<std::string_view> FenFields(std::string_view text) {
+    std::vector<std::string_view> fields;
+    while (!text.empty()) {
+        const std::size_t start = text.find_first_not_of(' ');
+        if (start == std::string_view::npos) break;
+        text.remove_prefix(start);
+        const std::size_t end = std::min(text.find(' '), text.size());
+        fields.push_back(text.substr(0, end));
+        text.remove_prefix(end);
+    }
+    return fields;
+}
 
 std::optional<Board> PlacementFromFen(std::string_view placement) {
     Board board = EmptyBoard();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rules/board.h"
 #include "rules/validation.h"
@@ -18,6 +19,9 @@ struct FenPosition {
     HumanMoveRules mover;  // castling rights and en passant file of the side to move
     HumanMoveRules other;  // castling rights of the side not to move (no en passant file)
 };
+
+// The blank-separated fields of a FEN text, however many blanks stand between them.
+std::vector<std::string_view> FenFields(std::string_view text);
 
 std::optional<FenPosition> BoardFromFen(std::string_view fen);
 

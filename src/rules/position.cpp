@@ -19,6 +19,8 @@ constexpr PieceCode kStartingTable[64] = {
     7,  4,  5,  9,  20,  5,  4,  7,
 };
 
+}  // namespace
+
 bool IsPieceTableCode(PieceCode code) {
     switch (std::abs(code)) {
         case piece::kPawn:
@@ -32,8 +34,6 @@ bool IsPieceTableCode(PieceCode code) {
             return code == piece::kEmpty;
     }
 }
-
-}  // namespace
 
 void SetUpInitialPosition(Board& board) {
     int next = 0;

@@ -39,6 +39,9 @@ bool SameSquares(const Board& board, const ShownBoard& shown);
 // Copies the 64 playing squares of board into shown.
 void CopyBoardToShown(const Board& board, ShownBoard& shown);
 
+// Whether the code is one of the piece table's (either colour, or empty).
+bool IsPieceTableCode(PieceCode code);
+
 // The frame is all 0 and every playing square holds a code of the piece table.
 bool BoardIsConsistent(const Board& board);
 

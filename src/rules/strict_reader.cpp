@@ -13,20 +13,6 @@ namespace darv {
 
 namespace {
 
-// The blank-separated fields of the text.
-std::vector<std::string_view> Fields(std::string_view text) {
-    std::vector<std::string_view> fields;
-    while (!text.empty()) {
-        const std::size_t start = text.find_first_not_of(' ');
-        if (start == std::string_view::npos) break;
-        text.remove_prefix(start);
-        const std::size_t end = std::min(text.find(' '), text.size());
-        fields.push_back(text.substr(0, end));
-        text.remove_prefix(end);
-    }
-    return fields;
-}
-
 bool IsCounter(std::string_view field, int least) {
     if (field.empty() || field.size() > 6) return false;
     for (const char c : field) {
@@ -137,7 +123,7 @@ bool OnOneLine(SquareIndex a, SquareIndex b, SquareIndex king) {
 }  // namespace
 
 std::optional<std::string> StrictReaderRefusal(std::string_view fen) {
-    const std::vector<std::string_view> fields = Fields(fen);
+    const std::vector<std::string_view> fields = FenFields(fen);
     if (fields.size() != 6) return "not six fields";
     const std::optional<Board> real = PlacementFromFen(fields[0]);
     const std::optional<FenPosition> position = BoardFromFen(fen);

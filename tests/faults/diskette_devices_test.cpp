@@ -124,7 +124,7 @@ TEST_P(DisketteDevices, TheGameRecordsTargetTakesNothingItCannotKeep) {
 
 INSTANTIATE_TEST_SUITE_P(EachKind, DisketteDevices,
                          ::testing::Values(Kind::Fifo, Kind::DevZero, Kind::Padded2G),
-                         [](const auto& testCase) { return std::string(NameOf(testCase.param)); });
+                         [](const auto& param) { return std::string(NameOf(param.param)); });
 
 }  // namespace
 }  // namespace darv

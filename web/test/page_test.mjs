@@ -9,47 +9,20 @@
 // `chromium` on the search path.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
 import { servePage } from '../serve.mjs';
+import { launchChromium } from './chromium.mjs';
+import { headlessPicture } from './headless_picture.mjs';
 
 const kPageFolder = process.env.DARV_PAGE || 'build/web/page';
-const kDarvscript = process.env.DARVSCRIPT || 'build/release/bin/darvscript';
 const kViewport = { width: 1000, height: 700 };
 const kComputerSeconds = 60;
 
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const folder of (process.env.PATH || '').split(':')) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const path = join(folder, name);
-      try {
-        if (statSync(path).isFile()) return path;
-      } catch {}
-    }
-  }
-  throw new Error('no chromium on the search path (set CHROMIUM)');
-}
-
-// The headless backend's picture after the darvscript lines, as a PNG's bytes.
-function headlessPicture(program, lines) {
-  const folder = mkdtempSync(join(tmpdir(), 'darv-page-'));
-  try {
-    const picture = join(folder, 'picture.png');
-    execFileSync(kDarvscript, ['--disk', folder, program],
-      { input: [...lines, `png ${picture}`, 'quit', ''].join('\n') });
-    return readFileSync(picture);
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
-}
-
 let server;
 let browser;
-let profile;
+let closeBrowser;
 let page;
 let downloads;
 let address;
@@ -57,15 +30,8 @@ let address;
 before(async () => {
   server = await servePage(kPageFolder);
   address = `http://127.0.0.1:${server.address().port}/?screen-text`;
-  profile = mkdtempSync(join(tmpdir(), 'darv-chromium-'));
   downloads = mkdtempSync(join(tmpdir(), 'darv-downloads-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    `--user-data-dir=${profile}`];
-  // Chromium refuses to start as root inside its sandbox.
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args,
-    ignoreDefaultArgs: ['--enable-automation'] });
+  ({ browser, close: closeBrowser } = await launchChromium());
   page = await browser.newPage();
   page.on('pageerror', (error) => console.error('page error:', error.message));
   await page.setViewport(kViewport);
@@ -74,11 +40,9 @@ before(async () => {
 });
 
 after(async () => {
-  await browser?.close();
+  await closeBrowser?.();
   server?.close();
-  for (const folder of [profile, downloads]) {
-    if (folder) rmSync(folder, { recursive: true, force: true });
-  }
+  if (downloads) rmSync(downloads, { recursive: true, force: true });
 });
 
 async function screenText() {

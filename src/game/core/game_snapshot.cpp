@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <variant>
 
+#include "rules/position.h"
 #include "rules/strict_reader.h"
 
 namespace darv {
@@ -222,27 +223,13 @@ std::optional<std::vector<std::string>> Unbarred(std::optional<std::string_view>
     return texts;
 }
 
-bool IsPieceCode(int code) {
-    switch (std::abs(code)) {
-        case piece::kPawn:
-        case piece::kKnight:
-        case piece::kBishop:
-        case piece::kRook:
-        case piece::kQueen:
-        case piece::kKing:
-            return true;
-        default:
-            return code == piece::kEmpty;
-    }
-}
-
 bool ReadBoard(LineReader& lines, std::string_view key, auto set) {
     for (int row = 1; row <= 8; ++row) {
         const auto codes = Numbers(lines.Take(key), 8, -piece::kKing, piece::kKing);
         if (!codes) return false;
         for (int file = 1; file <= 8; ++file) {
             const int code = (*codes)[file - 1];
-            if (!IsPieceCode(code)) return false;
+            if (!IsPieceTableCode(static_cast<PieceCode>(code))) return false;
             set(row, file, static_cast<PieceCode>(code));
         }
     }

@@ -73,10 +73,10 @@ public:
     HeadlessSession session_;
 };
 
-void ExpectSameScreen(const Program& wentOn, const Program& resumed, std::string_view when) {
-    EXPECT_EQ(resumed.session_.Screen(), wentOn.session_.Screen()) << when;
-    EXPECT_TRUE(resumed.Pixels() == wentOn.Pixels()) << when << ": the pixels differ";
-    EXPECT_EQ(resumed.session_.GameRecord(), wentOn.session_.GameRecord()) << when;
+void ExpectSameScreen(const Program& went_on, const Program& resumed, std::string_view when) {
+    EXPECT_EQ(resumed.session_.Screen(), went_on.session_.Screen()) << when;
+    EXPECT_TRUE(resumed.Pixels() == went_on.Pixels()) << when << ": the pixels differ";
+    EXPECT_EQ(resumed.session_.GameRecord(), went_on.session_.GameRecord()) << when;
 }
 
 void CopySnapshot(const ScratchDirectory& from, const ScratchDirectory& to) {
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResumeCase{"Darv2", "DARV2", "SPACE e2e4 PAUSE e7e5 g1f3", "b8c6 f1c4 PAUSE g8f6 e1g1"},
         ResumeCase{"Darv2OnABlackAndWhiteDisplay", "DARV2", "SPACE d2d4", "d7d5", true},
         ResumeCase{"Darv2AfterEnPassantChance", "DARV2", "SPACE e2e4 a7a6 e4e5 d7d5", "e5d6 c7d6"}),
-    [](const ::testing::TestParamInfo<ResumeCase>& testCase) { return testCase.param.title; });
+    [](const ::testing::TestParamInfo<ResumeCase>& param) { return param.param.title; });
 
 // Lost while the computer thinks: the program started afresh thinks again and makes the same
 // move, from the same random numbers.
