@@ -73,10 +73,10 @@ public:
     HeadlessSession session_;
 };
 
-void ExpectSameScreen(const Program& went_on, const Program& resumed, std::string_view when) {
-    EXPECT_EQ(resumed.session_.Screen(), went_on.session_.Screen()) << when;
-    EXPECT_TRUE(resumed.Pixels() == went_on.Pixels()) << when << ": the pixels differ";
-    EXPECT_EQ(resumed.session_.GameRecord(), went_on.session_.GameRecord()) << when;
+void ExpectSameScreen(const Program& wentOn, const Program& resumed, std::string_view when) {
+    EXPECT_EQ(resumed.session_.Screen(), wentOn.session_.Screen()) << when;
+    EXPECT_TRUE(resumed.Pixels() == wentOn.Pixels()) << when << ": the pixels differ";
+    EXPECT_EQ(resumed.session_.GameRecord(), wentOn.session_.GameRecord()) << when;
 }
 
 void CopySnapshot(const ScratchDirectory& from, const ScratchDirectory& to) {
