@@ -164,8 +164,9 @@ void Search::LookAhead(SquareIndex origin, SquareIndex target, PieceCode capture
     followUpValue_ = kNoScore;
     const PieceCode moving = board_[origin];
     // A pawn reaching row 1 is taken as queened for its follow-ups.
-    Put(target, moving == -piece::kPawn && RowOf(target) == 1 ? static_cast<PieceCode>(-piece::kQueen)
-                                                               : moving);
+    Put(target, moving == -piece::kPawn && RowOf(target) == 1
+                    ? static_cast<PieceCode>(-piece::kQueen)
+                    : moving);
     Put(origin, piece::kEmpty);
     scan_.EnterFollowUps();
     inLookahead_ = true;

@@ -21,8 +21,8 @@ std::optional<int> WholeNumber(std::string_view text, int lowest, int highest) {
 // Seconds as a decimal number ("1", "0.5"), within the range.
 std::optional<double> Seconds(std::string_view text, double highest) {
     double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
         return std::nullopt;
     }

@@ -36,8 +36,8 @@ std::optional<int> HexByte(std::string_view text) {
 // Seconds as a decimal number, 0..60.
 std::optional<double> Seconds(std::string_view text) {
     double value = 0.0;
-    const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                               std::chars_format::fixed);
+    const auto [rest, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (text.empty() || error != std::errc{} || rest != text.data() + text.size()) {
         return std::nullopt;
     }

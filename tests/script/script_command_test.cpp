@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "script/script_arguments.h"
 #include "platform/keyboard.h"
+#include "script/script_arguments.h"
 
 namespace darv {
 namespace {
@@ -99,16 +99,53 @@ TEST(ScriptLine, NumbersAndChoices) {
 
 TEST(ScriptLine, BadLinesAreErrors) {
     for (const char* line : {
-             "typ e2e4",      "type",         "type ",       "key",         "key F11",
-             "key CTRL+1",    "key F0",       "wait x",      "wait 1 2",    "run",
-             "run -1",        "run 1s",       "run nan",     "screen 1",    "text 1 1",
-             "text 0 1 5",    "text 26 1 5",  "text 1 81 1", "text 1 1 -1", "expect 1 1",
-             "expect 1 1 ",   "expect x 1 A", "png",         "stick C 1 1", "stick A 1",
-             "stick A 256 1", "press",        "press AB",    "sounds now",  "printer jammed",
-             "printer",       "disk broken",  "quit now",    "peek",        "peek G10",
-             "peek 100000",   "peek 4F0 0",   "peek 4F0 17", "sync 2",      "click",
-             "click 1",       "click 26 1",   "click 1 81",  "click 1 1 1", "click pixel 640 0",
-             "click pixel 0 200", "click pixel -1 0",
+             "typ e2e4",
+             "type",
+             "type ",
+             "key",
+             "key F11",
+             "key CTRL+1",
+             "key F0",
+             "wait x",
+             "wait 1 2",
+             "run",
+             "run -1",
+             "run 1s",
+             "run nan",
+             "screen 1",
+             "text 1 1",
+             "text 0 1 5",
+             "text 26 1 5",
+             "text 1 81 1",
+             "text 1 1 -1",
+             "expect 1 1",
+             "expect 1 1 ",
+             "expect x 1 A",
+             "png",
+             "stick C 1 1",
+             "stick A 1",
+             "stick A 256 1",
+             "press",
+             "press AB",
+             "sounds now",
+             "printer jammed",
+             "printer",
+             "disk broken",
+             "quit now",
+             "peek",
+             "peek G10",
+             "peek 100000",
+             "peek 4F0 0",
+             "peek 4F0 17",
+             "sync 2",
+             "click",
+             "click 1",
+             "click 26 1",
+             "click 1 81",
+             "click 1 1 1",
+             "click pixel 640 0",
+             "click pixel 0 200",
+             "click pixel -1 0",
          }) {
         EXPECT_TRUE(std::holds_alternative<ScriptError>(ParseScriptLine(line))) << line;
     }
@@ -131,10 +168,10 @@ ScriptInvocation Invocation(std::vector<std::string_view> arguments) {
 }
 
 TEST(ScriptArguments, OptionsSetUpTheMachine) {
-    const auto invocation = Invocation(
-        {"--disk", "d", "--tick=17", "darv1", "--time", "09:05:07", "--printer", "p", "--handoff",
-         "0,43,1", "--equipment", "30h", "--no-display-memory", "--missing", "darv2", "s.txt",
-         "--think", "1.5"});
+    const auto invocation =
+        Invocation({"--disk", "d", "--tick=17", "darv1", "--time", "09:05:07", "--printer", "p",
+                    "--handoff", "0,43,1", "--equipment", "30h", "--no-display-memory", "--missing",
+                    "darv2", "s.txt", "--think", "1.5"});
     const HeadlessOptions& o = invocation.options;
     EXPECT_EQ(invocation.program, "darv1");
     EXPECT_EQ(invocation.script, std::filesystem::path("s.txt"));

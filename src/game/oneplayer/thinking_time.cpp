@@ -4,8 +4,7 @@
 
 namespace darv {
 
-SearchPoll ThinkUntil(double untilSeconds, Clock& clock, MoveClock& moveClock,
-                      SearchHooks& hooks) {
+SearchPoll ThinkUntil(double untilSeconds, Clock& clock, MoveClock& moveClock, SearchHooks& hooks) {
     for (double leftSeconds = untilSeconds - clock.SteadySeconds(); leftSeconds > 0.0;) {
         const double stepSeconds = std::min(leftSeconds, kThinkingLookSeconds);
         clock.Sleep(stepSeconds);

@@ -152,7 +152,7 @@ TEST_F(Darv1PointerTest, AGameIsSavedAndContinuedByClicks) {
 
     clicked_.Type(" 1ye2e4");
     ASSERT_EQ(clicked_.Wait(), WaitResult::Waiting);
-    ASSERT_EQ(ClickCell(25, 9), WaitResult::Waiting);  // "2-KEY"
+    ASSERT_EQ(ClickCell(25, 9), WaitResult::Waiting);   // "2-KEY"
     ASSERT_EQ(ClickCell(25, 20), WaitResult::Waiting);  // "9-SAV"
     EXPECT_EQ(ClickedText(3, 1, 24), "Press any key when ready");
     ASSERT_EQ(ClickCell(10, 10), WaitResult::Waiting);

@@ -138,8 +138,8 @@ TEST_P(KingLeftAttackedTest, IsRefusedWithTheHintAndTheBoardUnchanged) {
     const int fromRow = move[1] - '0';
     const int toFile = move[2] - 'a' + 1;
     const int toRow = move[3] - '0';
-    const char moving =
-        GetParam().picture[static_cast<std::size_t>(8 - fromRow)][2 * static_cast<std::size_t>(fromFile - 1)];
+    const char moving = GetParam().picture[static_cast<std::size_t>(8 - fromRow)]
+                                          [2 * static_cast<std::size_t>(fromFile - 1)];
 
     ASSERT_EQ(Type(move), WaitResult::Waiting);
     EXPECT_EQ(Panel(8), "ILLEGAL  ");

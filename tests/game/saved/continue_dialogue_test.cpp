@@ -46,7 +46,8 @@ class ContinueDialogue : public DialogueTest {
 protected:
     void PutGames(std::string_view letters) {
         for (char letter : letters) {
-            PutFile(GameFileName(letter), SavedGameText(MiddleGame(static_cast<std::int16_t>(1 + (letter - 'A') % 4))));
+            PutFile(GameFileName(letter),
+                    SavedGameText(MiddleGame(static_cast<std::int16_t>(1 + (letter - 'A') % 4))));
         }
     }
     void ExpectLoaded(const SavedGame& game) {

@@ -7,7 +7,7 @@
 namespace darv {
 namespace {
 
-const std::vector<std::string> kOffered{"pulseaudio", "alsa",  "sndio", "pipewire",
+const std::vector<std::string> kOffered{"pulseaudio", "alsa", "sndio", "pipewire",
                                         "dsp",        "disk", "dummy"};
 
 TEST(AudioDriversToTry, AlsaAndItsUsersOnlyWhenAlsaCanPlay) {

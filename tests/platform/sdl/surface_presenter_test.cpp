@@ -37,8 +37,9 @@ protected:
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
         std::vector<std::uint32_t> pixels;
         for (int y = 0; y < surface->h; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(
-                static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * surface->pitch);
             for (int x = 0; x < surface->w; ++x) {
                 Uint8 r, g, b;
                 SDL_GetRGB(row[x], surface->format, &r, &g, &b);
