@@ -59,11 +59,14 @@ lint: deps
 
 # The tests that start threads (the label threads), in the build of every target by clang-14 with
 # the thread sanitizer.
+# clang-14's thread sanitizer cannot map its shadow memory on kernels that randomise more
+# address bits than 28; with randomisation off (where setarch may turn it off) it starts on any.
+NO_ASLR := $(shell setarch $$(uname -m) -R true 2>/dev/null && echo setarch $$(uname -m) -R)
 tsan: PACKAGES := $(TSAN_PACKAGES)
 tsan: deps
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS)
-	ctest --preset tsan -j $(JOBS)
+	$(NO_ASLR) ctest --preset tsan -j $(JOBS)
 
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DDARV_BUILD_BENCH=ON -DDARV_BUILD_TESTS=OFF
