@@ -30,6 +30,8 @@ public:
     int TakeScanCode();
     // The program has nothing to do until the user acts.
     void Idle() { keyboard_.Idle(); }
+    // The same, when the program itself has nothing to do for `quietSeconds`.
+    void IdleFor(double quietSeconds) { keyboard_.IdleFor(quietSeconds); }
 
     const std::string& lastKey() const { return lastKey_; }
     int scanCode() const { return scanCode_; }

@@ -136,7 +136,7 @@ MoveEntry::EntryKey MoveEntry::ReadEntryKey(int marker) {
     for (;;) {
         host_->TickMoveClock();
         if (keys_.Poll().empty()) {
-            keys_.Idle();
+            keys_.IdleFor(host_->MoveClockQuietSeconds());
             continue;
         }
         keys_.UpperCaseKey();

@@ -36,6 +36,8 @@ public:
     virtual void StartMoveClock() = 0;
     virtual void ShowMoveClock() = 0;
     virtual void TickMoveClock() = 0;
+    // How long TickMoveClock will certainly leave the display as it is.
+    virtual double MoveClockQuietSeconds() const { return 0.0; }
 
     // The function-key table in force: the editor's while inputMode is
     // EditSquare, otherwise the normal one.

@@ -49,6 +49,10 @@ public:
     // blocks here for a few milliseconds (presenting the picture if it
     // changed); the headless backend hands control to the test.
     virtual void Idle() = 0;
+    // Idle, when the program itself has nothing to do for `quietSeconds`
+    // either: a backend that wakes the program for its own clocks may let it
+    // sleep that long. A backend that blocks only briefly anyway just idles.
+    virtual void IdleFor(double /*quietSeconds*/) { Idle(); }
     // The user has closed the program's window (or its session): no key
     // will come any more, and the program should end as with Ctrl+E.
     virtual bool Closed() const { return false; }

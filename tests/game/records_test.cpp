@@ -118,6 +118,31 @@ TEST_F(MoveClockTest, TickTestUpdatesAfterMoreThanTwentyTicks) {
     }
 }
 
+// A wait may sleep through the quiet time: the update falls on the tick right after it, the
+// tick in progress counted as ending at once.
+TEST_F(MoveClockTest, QuietTimeEndsOneTickBeforeTheUpdate) {
+    const struct {
+        int startTicks, nowTicks, quietTicks;
+    } cases[] = {
+        {100, 100, 20}, {100, 110, 10},  {100, 120, 0}, {250, 250, 21},  // wrap counted with 255
+        {240, 256, 5},  {1000, 1019, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.startTicks);
+        SCOPED_TRACE(c.nowTicks);
+        p.clock.ticks = c.startTicks;
+        clock.StartMoveClock();
+        p.clock.ticks = c.nowTicks;
+        EXPECT_DOUBLE_EQ(clock.QuietSeconds(), c.quietTicks / kTicksPerSecond);
+        p.clock.ticks = c.nowTicks + c.quietTicks;
+        clock.TickMoveClock();
+        EXPECT_EQ(clock.clockTick, c.startTicks % 256);
+        p.clock.ticks = c.nowTicks + c.quietTicks + 1;
+        clock.TickMoveClock();
+        EXPECT_EQ(clock.clockTick, (c.nowTicks + c.quietTicks + 1) % 256);
+    }
+}
+
 Board StartingPositionAfterE2E4() {
     Board board;
     constexpr PieceCode back[] = {piece::kRook, piece::kKnight, piece::kBishop, piece::kQueen,

@@ -1,5 +1,6 @@
 #include "game/core/move_clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,6 +23,14 @@ int SecondsField(Clock& clock) {
 
 constexpr int kTicksBetweenUpdates = 20;
 
+// Whether TickMoveClock updates at tick low byte `now` after an update at `last`.
+bool UpdateDue(int now, int last) {
+    const int passed = now - last;
+    // Kept as the original program behaves: a wrapped byte is counted with
+    // 255, not 256, so a wrap shows one tick less.
+    return passed > kTicksBetweenUpdates || (now < last && passed + 255 > kTicksBetweenUpdates);
+}
+
 }  // namespace
 
 void MoveClock::StartMoveClock() {
@@ -42,13 +51,15 @@ void MoveClock::GoOnFrom(const Between& between) {
 }
 
 void MoveClock::TickMoveClock() {
+    if (UpdateDue(TickLowByte(clock_), clockTick)) ShowMoveClock();
+}
+
+double MoveClock::QuietSeconds() const {
     const int now = TickLowByte(clock_);
-    const int passed = now - clockTick;
-    // Kept as the original program behaves: a wrapped byte is counted with
-    // 255, not 256, so a wrap shows one tick less.
-    if (passed > kTicksBetweenUpdates || (now < clockTick && passed + 255 > kTicksBetweenUpdates)) {
-        ShowMoveClock();
-    }
+    int ticks = 0;
+    while (ticks < 256 && !UpdateDue((now + ticks) & 0xFF, clockTick)) ++ticks;
+    // The tick in progress may end at any moment: only the whole ticks after it are sure.
+    return std::max(ticks - 1, 0) / kTicksPerSecond;
 }
 
 void MoveClock::ShowMoveClock() {

@@ -21,6 +21,9 @@ public:
     // The cheap test: runs ShowMoveClock when more than 20 ticks have passed
     // since the last update. One TickCount call otherwise.
     void TickMoveClock();
+    // How long TickMoveClock will certainly not update the display (0 when
+    // it may at the next tick), for a wait that need not look sooner.
+    double QuietSeconds() const;
     // Brings the clock up to date and prints it at clockRow, column 34.
     void ShowMoveClock();
 

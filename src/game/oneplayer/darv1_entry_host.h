@@ -17,6 +17,7 @@ public:
     void StartMoveClock() override { game_.clock.StartMoveClock(); }
     void ShowMoveClock() override { game_.clock.ShowMoveClock(); }
     void TickMoveClock() override { game_.clock.TickMoveClock(); }
+    double MoveClockQuietSeconds() const override { return game_.clock.QuietSeconds(); }
     const FunctionKeyTable& FunctionKeys(InputMode mode) override;
     bool MayMoveFrom(PieceCode code) const override { return IsHumanPiece(code); }
     void PlaceEditedPiece(int file, int row, std::optional<EditedPiece> piece) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/clock.h"
 #include "platform/picture/picture_layout.h"
 #include "platform/web/page_bridge.h"
 
@@ -100,12 +101,16 @@ void BrowserPump::WaitUntil(double deadlineSeconds) {
     }
 }
 
-void BrowserPump::WaitForUser() {
+void BrowserPump::WaitForUser(std::optional<double> quietSeconds) {
     const bool userIdle = page::Now() - lastEventSeconds_ > kUserIdleAfterSeconds;
     if (!userIdle) {
         WaitOnce(kBusyUserWaitSeconds);
     } else if (page::ReadGamepad(0).present) {
         WaitOnce(kIdleUserWaitSeconds);
+    } else if (quietSeconds) {
+        // The program's clock falls due within a tick after its quiet time: one look then shows
+        // it at most a tick late, well inside the 21 ticks between two of its updates.
+        WaitOnce(std::max(*quietSeconds, 0.0) + 1.0 / kTicksPerSecond);
     } else {
         WaitOnce(kIdleWithoutControllerWaitSeconds);
     }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/adapter/adapter.h"
@@ -27,9 +28,10 @@ public:
     bool WaitOnce(double maxSeconds);
     void WaitUntil(double deadlineSeconds);
     // Waits for the person: 10 ms while they are busy, then 50 ms with a game
-    // controller to poll, else 250 ms; a key, a tap or a resize ends the wait
+    // controller to poll, else 250 ms, or a tick longer than the program says
+    // it has nothing of its own to do; a key, a tap or a resize ends the wait
     // at once.
-    void WaitForUser();
+    void WaitForUser(std::optional<double> quietSeconds = std::nullopt);
     // For a busy program's key polls: yields only when its last turn to the
     // browser is long enough ago.
     void PollSoon();

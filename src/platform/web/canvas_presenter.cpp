@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/picture/changed_area.h"
 #include "platform/picture/picture_layout.h"
@@ -23,8 +24,15 @@ std::vector<std::uint32_t> CanvasPresenter::ToRgba(const Frame& frame) {
     return rgba;
 }
 
-void CanvasPresenter::Present(const Frame& frame, std::uint32_t borderRgb, int shiftPixels,
-                              bool whole) {
+void CanvasPresenter::ConvertArea(const Frame& frame, const PixelRect& area) {
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const auto start = static_cast<std::ptrdiff_t>(y) * frame.width + area.x;
+        std::transform(frame.rgb.begin() + start, frame.rgb.begin() + start + area.width,
+                       rgba_.begin() + start, Rgba);
+    }
+}
+
+void CanvasPresenter::Present(Frame frame, std::uint32_t borderRgb, int shiftPixels, bool whole) {
     // The page sizes the canvas for the picture and the border the shift uses
     // before it is drawn, so that no picture is drawn for the old shape.
     const int borderUnits = BorderUnitsForShift(shiftPixels);
@@ -38,16 +46,19 @@ void CanvasPresenter::Present(const Frame& frame, std::uint32_t borderRgb, int s
             frame.width != shown_.width || frame.height != shown_.height;
     const PictureLayout layout = LayOutPicture(size.width, size.height, shiftPixels, borderUnits);
     scaler_.Place(layout.picture, frame.width, frame.height);
+    // Only the pixels that changed are converted: the rest of rgba_ already
+    // holds the shown frame, which the scaler may sample at the area's edges.
     std::optional<PixelRect> area;
     if (whole) {
         canvas_.assign(static_cast<std::size_t>(size.width) * size.height, Rgba(borderRgb));
+        rgba_ = ToRgba(frame);
         area = scaler_.WholeArea(size.width, size.height);
     } else if (const auto changed = ChangedArea(shown_, frame)) {
+        ConvertArea(frame, *changed);
         area = scaler_.TargetArea(*changed, size.width, size.height);
     }
     if (area) {
-        const std::vector<std::uint32_t> source = ToRgba(frame);
-        scaler_.Scale(source.data(), {canvas_.data(), size.width, size.width, size.height}, *area);
+        scaler_.Scale(rgba_.data(), {canvas_.data(), size.width, size.width, size.height}, *area);
     }
     if (whole) {
         page::PutPixels(canvas_.data(), size.width, size.height, {0, 0, size.width, size.height});
@@ -55,7 +66,7 @@ void CanvasPresenter::Present(const Frame& frame, std::uint32_t borderRgb, int s
         page::PutPixels(canvas_.data(), size.width, size.height, *area);
     }
     drawn_ = true;
-    shown_ = frame;
+    shown_ = std::move(frame);
     shownBorderRgb_ = borderRgb;
     shownShiftPixels_ = shiftPixels;
     width_ = size.width;

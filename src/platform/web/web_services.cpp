@@ -22,6 +22,10 @@ void WebKeyboard::Idle() {
     if (!pump_.HasKey()) pump_.WaitForUser();
 }
 
+void WebKeyboard::IdleFor(double quietSeconds) {
+    if (!pump_.HasKey()) pump_.WaitForUser(quietSeconds);
+}
+
 std::string WebClock::TimeOfDay() {
     return LocalTimeOfDay();
 }

@@ -20,6 +20,8 @@ public:
     std::string Poll() override;
     // Yields to the browser for a few milliseconds, or until a key comes.
     void Idle() override;
+    // Sleeps until a key comes or the program's clock needs it again.
+    void IdleFor(double quietSeconds) override;
 
 private:
     BrowserPump& pump_;
