@@ -15,13 +15,14 @@ var DarvPage = {
   timer: 0,
   channel: new MessageChannel(),
   firstPictureMs: null,
+  // The screen's text rows, which the program publishes at every picture it shows: for the
+  // tests, and for what the page says to a screen reader.
   screenText: null,
-  wantsScreenText: false,
+  wantsScreenText: true,
 
   start() {
     this.canvas = document.getElementById('screen');
     this.stage = document.getElementById('stage');
-    this.wantsScreenText = new URLSearchParams(location.search).has('screen-text');
     this.context = this.canvas.getContext('2d', { alpha: false });
     this.channel.port1.onmessage = () => this.wakeNow();
     this.startTouchKeys();
