@@ -134,6 +134,10 @@ test('the picture and every button have a name', async () => {
     button.getAttribute('aria-label') || button.textContent.trim()));
   assert.ok(buttons.length > 30);
   assert.deepEqual(buttons.filter((name) => !name), []);
+  // The download buttons are reached with Tab, after the picture.
+  await page.focus('#screen');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Printer log');
   const hint = await page.$eval('#keyhint', (node) => node.textContent);
   assert.match(hint, /Alt\+R.*repeat.*Alt\+S.*read the screen/);
 });
