@@ -120,6 +120,61 @@ var DarvAnnouncer = (() => {
     return `${who || 'Move'}: ${parts.join(', ')}.`;
   }
 
+  // The position after the kept game's moves: its starting position (the "record" line, in FEN)
+  // with each ply's from- and to-squares played on it, as a map from square ("e1") to piece
+  // letter (upper case White). Castling moves the rook too, a pawn's diagonal step to an empty
+  // square takes en passant, a fifth letter promotes.
+  function positionOf(snapshot) {
+    if (!snapshot) return null;
+    const start = snapshot.split('\n').find((line) => line.startsWith('record '));
+    if (!start) return null;
+    const board = new Map();
+    start.slice('record '.length).split(' ')[0].split('/').forEach((rank, index) => {
+      let file = 0;
+      for (const code of rank) {
+        if (/[1-8]/.test(code)) {
+          file += Number(code);
+        } else {
+          board.set('abcdefgh'[file] + (8 - index), code);
+          file += 1;
+        }
+      }
+    });
+    for (const { from, to, promotion } of movesOf(snapshot)) {
+      const piece = board.get(from);
+      if (!piece) continue;
+      const step = to.charCodeAt(0) - from.charCodeAt(0);
+      if (/k/i.test(piece) && Math.abs(step) === 2) {
+        const [rookFrom, rookTo] = step > 0 ? ['h', 'f'] : ['a', 'd'];
+        board.set(rookTo + from[1], board.get(rookFrom + from[1]));
+        board.delete(rookFrom + from[1]);
+      }
+      const passing = piece === 'P' ? '5' : '4';
+      if (/p/i.test(piece) && step !== 0 && from[1] === passing && !board.has(to)) {
+        board.delete(to[0] + from[1]);
+      }
+      board.delete(from);
+      const promoted = piece === piece.toUpperCase() ? promotion.toUpperCase() : promotion.toLowerCase();
+      board.set(to, promotion ? promoted : piece);
+    }
+    return board;
+  }
+
+  // "White: king e1, queen d1, rooks a1 h1, ...; Black: ...", by side and piece.
+  function positionReading(board) {
+    if (!board) return 'No game is in progress.';
+    const kOrder = ['K', 'Q', 'R', 'B', 'N', 'P'];
+    const plural = { K: 'kings', Q: 'queens', R: 'rooks', B: 'bishops', N: 'knights', P: 'pawns' };
+    const side = (white) => kOrder.map((letter) => {
+      const code = white ? letter : letter.toLowerCase();
+      const squares = [...board].filter(([, piece]) => piece === code).map(([square]) => square)
+        .sort();
+      if (squares.length === 0) return null;
+      return `${squares.length > 1 ? plural[letter] : kPieceNames[letter] || 'pawn'} ${squares.join(' ')}`;
+    }).filter(Boolean).join(', ');
+    return `White: ${side(true)}; Black: ${side(false)}.`;
+  }
+
   // The whole screen's text, row by row, as one reading.
   function screenReading(rows) {
     const lines = rows.map((text) => collapse(text)).filter((text) => text);
@@ -136,6 +191,7 @@ var DarvAnnouncer = (() => {
       this.now = now;
       this.rows = [];
       this.movesSaid = null;
+      this.snapshot = null;
       this.last = '';
       this.flashedAt = new Map();
     }
@@ -155,6 +211,7 @@ var DarvAnnouncer = (() => {
         return at === undefined || this.now() - at > kFlashQuietMs;
       });
       this.rows = rows;
+      this.snapshot = snapshot;
       const all = [...played, ...said.map(({ sentence }) => sentence)];
       if (all.length > 0) this.say(all.join(' '));
     }
@@ -165,6 +222,10 @@ var DarvAnnouncer = (() => {
 
     readScreen() {
       this.say(screenReading(this.rows));
+    }
+
+    readPosition() {
+      this.say(positionReading(positionOf(this.snapshot)));
     }
 
     // Each announcement is a new line of the region, so that a screen reader says it even when
@@ -179,7 +240,7 @@ var DarvAnnouncer = (() => {
     }
   }
 
-  return { sentences, movesOf, moveSentence, screenReading, Announcer };
+  return { sentences, movesOf, moveSentence, positionOf, positionReading, screenReading, Announcer };
 })();
 
 if (typeof module === 'object') module.exports = DarvAnnouncer;

@@ -132,7 +132,7 @@ var DarvPage = {
 
   // The page takes the keys the programs read (F1 to F10, Esc, Enter, Backspace, the arrows,
   // the typed characters, Ctrl+R, Ctrl+E and the launcher's Ctrl+S) and its own (F11, F12,
-  // Alt+Enter, Alt+M; the announcer's Alt+R and Alt+S are answered before); every other key is
+  // Alt+Enter, Alt+M; the announcer's Alt+R, Alt+S and Alt+P are answered before); every other key is
   // the browser's: its Ctrl and Alt combinations, Tab, zoom, and keys meant for a control of the page outside the picture.
   takesKey(event) {
     if (event.metaKey || event.isComposing) return false;
@@ -163,11 +163,13 @@ var DarvPage = {
     this.wakeNow();
   },
 
-  // Alt+R says the last announcement again, Alt+S reads the whole screen's text.
+  // Alt+R says the last announcement again, Alt+S reads the whole screen's text, Alt+P the
+  // position of the game in progress.
   announcerKey(event) {
     if (!this.announcer || !event.altKey || event.ctrlKey || event.metaKey) return false;
     if (event.getModifierState && event.getModifierState('AltGraph')) return false;
-    const action = { KeyR: () => this.announcer.repeat(), KeyS: () => this.announcer.readScreen() }[event.code];
+    const action = { KeyR: () => this.announcer.repeat(), KeyS: () => this.announcer.readScreen(),
+      KeyP: () => this.announcer.readPosition() }[event.code];
     if (!action) return false;
     event.preventDefault();
     action();

@@ -80,8 +80,9 @@ test('what stays on the screen is not said again, nor are the clocks', () => {
 
 // The game kept on the diskette after some moves: the "ply" lines and the record's move text.
 function snapshot(plies, movetext) {
+  const start = 'record rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1';
   const pgn = ['[Event "DARV1 level 1"]', '[White "Player"]', '', movetext, ''];
-  return ['DARVOLT game in progress 1', 'program DARV1',
+  return ['DARVOLT game in progress 1', 'program DARV1', start,
     ...plies.map(([move, mover]) => `ply ${move} 0 ${mover}`),
     `pgn ${pgn.length}`, ...pgn, ''].join('\n');
 }
@@ -114,6 +115,20 @@ test('moves are said as the game gains them, not those of a game found at the st
   speaker.showScreen(prompt, snapshot([], ''));
   speaker.showScreen(thinking, snapshot([['g1f3', 'Player']], '1. Nf3 *'));
   assert.equal(speaker.last, 'Player: knight from g1 to f3.');
+});
+
+test('the position reads by side and piece after the kept moves', () => {
+  const kept = snapshot([['e2e4', 'Player'], ['d7d5', 'Computer level 1'], ['e4d5', 'Player'],
+    ['g8f6', 'Computer level 1'], ['g1f3', 'Player'], ['e7e5', 'Computer level 1'],
+    ['d5e6', 'Player'], ['f8e7', 'Computer level 1'], ['f1e2', 'Player'], ['e8g8', 'Computer level 1'],
+    ['e6f7', 'Player'], ['g8h8', 'Computer level 1'], ['f7g8Q', 'Player'], ['a7a5', 'Computer level 1'],
+    ['b2b4', 'Player'], ['a5a4', 'Computer level 1'], ['b4b5', 'Player'], ['c7c5', 'Computer level 1'],
+    ['b5c6', 'Player']], '');
+  assert.equal(announcer.positionReading(announcer.positionOf(kept)),
+    'White: king e1, queens d1 g8, rooks a1 h1, bishops c1 e2, knights b1 f3, ' +
+    'pawns a2 c2 c6 d2 f2 g2 h2; Black: king h8, queen d8, rooks a8 f8, bishops c8 e7, ' +
+    'knights b8 f6, pawns a4 b7 g7 h7.');
+  assert.equal(announcer.positionReading(announcer.positionOf(null)), 'No game is in progress.');
 });
 
 test('a blinking CHECK or MATE is said once, and again only after a quiet while', () => {

@@ -1,6 +1,7 @@
 // The page's announcements for a screen reader, in headless Chromium: DARV1 started by keys,
 // then what the live region says at the move prompt, after a move and the computer's reply,
-// after a refused move and an invalid key; Alt+R and Alt+S; the names of the page's controls.
+// after a refused move and an invalid key; Alt+R, Alt+S and Alt+P; the names of the page's
+// controls.
 //
 // node --test web/test/announcer_test.mjs, with DARV_PAGE the built page's folder.
 import { test, before, after } from 'node:test';
@@ -101,7 +102,7 @@ test('a game of DARV1 followed by its announcements', async (t) => {
     await waitToHear('Invalid key. Enter it again.');
   });
 
-  await t.test('Alt+R says the last announcement again, Alt+S reads the screen', async () => {
+  await t.test('Alt+R says the last announcement again, Alt+S reads the screen, Alt+P the position', async () => {
     const count = (await heard()).length;
     const last = await lastHeard();
     await page.keyboard.down('Alt');
@@ -115,7 +116,12 @@ test('a game of DARV1 followed by its announcements', async (t) => {
     await page.keyboard.up('Alt');
     await waitToHear('INP->KBD');
     assert.match(await lastHeard(), /1-SND 2-KEY 3-SLF 4-MOD 5-PRT\.$/);
-    // Neither reached the game: its screen still waits for the move after the invalid key.
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyP');
+    await page.keyboard.up('Alt');
+    await waitToHear('White: king e1, queen d1, rooks a1 h1, bishops c1 f1, knights b1 g1, ' +
+      'pawns a2 b2 c2 d2 e4 f2 g2 h2; Black: king e8, queen d8,');
+    // None reached the game: its screen still waits for the move after the invalid key.
     await waitForText(page, 'RE-ENTER');
   });
 });
