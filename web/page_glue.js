@@ -15,13 +15,24 @@ var DarvPage = {
   timer: 0,
   channel: new MessageChannel(),
   firstPictureMs: null,
-  screenText: null,
-  wantsScreenText: false,
+  // The screen's text rows, published by the program at every picture it shows; the announcer
+  // turns them into sentences for a screen reader.
+  shownText: null,
+  wantsScreenText: true,
+  announcer: null,
+  get screenText() {
+    return this.shownText;
+  },
+  set screenText(rows) {
+    this.shownText = rows;
+    if (this.announcer) this.announcer.showScreen(rows, this.snapshotText());
+  },
 
   start() {
     this.canvas = document.getElementById('screen');
     this.stage = document.getElementById('stage');
-    this.wantsScreenText = new URLSearchParams(location.search).has('screen-text');
+    const region = document.getElementById('announcements');
+    if (region && typeof DarvAnnouncer === 'object') this.announcer = new DarvAnnouncer.Announcer(region);
     this.context = this.canvas.getContext('2d', { alpha: false });
     this.channel.port1.onmessage = () => this.wakeNow();
     this.startTouchKeys();
@@ -121,8 +132,8 @@ var DarvPage = {
 
   // The page takes the keys the programs read (F1 to F10, Esc, Enter, Backspace, the arrows,
   // the typed characters, Ctrl+R, Ctrl+E and the launcher's Ctrl+S) and its own (F11, F12,
-  // Alt+Enter, Alt+M); every other key is the browser's: its Ctrl and Alt combinations, Tab,
-  // zoom, and keys meant for a control of the page outside the picture.
+  // Alt+Enter, Alt+M; the announcer's Alt+R, Alt+S and Alt+P are answered before); every other key is
+  // the browser's: its Ctrl and Alt combinations, Tab, zoom, and keys meant for a control of the page outside the picture.
   takesKey(event) {
     if (event.metaKey || event.isComposing) return false;
     const target = event.target;
@@ -140,6 +151,7 @@ var DarvPage = {
   },
 
   onKey(event) {
+    if (this.announcerKey(event)) return;
     if (!this.takesKey(event)) return;
     event.preventDefault();
     this.sound.start();
@@ -149,6 +161,19 @@ var DarvPage = {
       (event.ctrlKey && !altGraph ? 'c' : '') + (event.altKey && !altGraph ? 'a' : '');
     this.keys.push(event.key.slice(0, 40) + '\n' + modifiers);
     this.wakeNow();
+  },
+
+  // Alt+R says the last announcement again, Alt+S reads the whole screen's text, Alt+P the
+  // position of the game in progress.
+  announcerKey(event) {
+    if (!this.announcer || !event.altKey || event.ctrlKey || event.metaKey) return false;
+    if (event.getModifierState && event.getModifierState('AltGraph')) return false;
+    const action = { KeyR: () => this.announcer.repeat(), KeyS: () => this.announcer.readScreen(),
+      KeyP: () => this.announcer.readPosition() }[event.code];
+    if (!action) return false;
+    event.preventDefault();
+    action();
+    return true;
   },
 
   // A press of the main button, a finger or a pen on the stage, in canvas pixels: the program
@@ -188,11 +213,18 @@ var DarvPage = {
     document.body.classList.toggle('touch', touch);
     strip.hidden = !touch;
     for (const button of strip.querySelectorAll('[data-key]')) {
-      button.addEventListener('pointerdown', (event) => {
-        event.preventDefault();
+      const press = () => {
         this.sound.start();
         this.keys.push(button.dataset.key + '\n' + (button.dataset.modifiers || ''));
         this.wakeNow();
+      };
+      button.addEventListener('pointerdown', (event) => {
+        event.preventDefault();
+        press();
+      });
+      // A screen reader's activation is a click with no pointer press before it.
+      button.addEventListener('click', (event) => {
+        if (event.detail === 0) press();
       });
     }
   },
@@ -281,13 +313,17 @@ var DarvPage = {
   recordFile: '/disk/DARVOLT.PGN',
   programToResume: '',
 
-  readSnapshot() {
-    let text;
+  snapshotText() {
     try {
-      text = FS.readFile(this.snapshotFile, { encoding: 'utf8' });
+      return FS.readFile(this.snapshotFile, { encoding: 'utf8' });
     } catch {
       return null;
     }
+  },
+
+  readSnapshot() {
+    const text = this.snapshotText();
+    if (text === null) return null;
     const lines = text.split('\n');
     if (lines[0] !== 'DARVOLT game in progress 1' || !text.endsWith('\n')) return null;
     const block = (key) => {
